@@ -1,0 +1,91 @@
+#pragma once
+// Forms are data: a window's controls as a table, and its handlers bound by (control name, event).
+// Areas register their forms once at start-up; windows open each other by form name.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/control.h"
+#include "kit/types.h"
+
+namespace kit {
+
+class Window;
+
+struct Event {
+    EventKind kind = EventKind::Click;
+    std::string control;  // "" for window events
+    int row = 0;          // report-list events, from 1
+    int column = 0;
+    int key = 0;          // key press
+    MouseButton button = MouseButton::Left;
+    int x = 0, y = 0;     // pointer position on the screen, where it matters
+};
+
+using Handler = std::function<void(Window&, const Event&)>;
+
+struct Binding {
+    std::string control;  // "" = the window
+    EventKind event;
+    Handler handler;
+};
+
+struct Point {
+    int x = 0, y = 0;
+};
+
+class Form {
+public:
+    Form(std::string name, std::string title, int width, int height);
+
+    const std::string& name() const { return name_; }
+    const std::string& title() const { return title_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Where the window first stands on the screen; centred when not given.
+    Form& PlaceAt(int x, int y);
+    const std::optional<Point>& place() const { return place_; }
+    // Fill colour of the window's own surface.
+    Form& Background(Colour c);
+    Colour background() const { return background_; }
+
+    Form& Add(Control control);
+    Form& On(std::string control, EventKind event, Handler handler);
+    Form& OnWindow(EventKind event, Handler handler) { return On("", event, std::move(handler)); }
+
+    const std::vector<Control>& controls() const { return controls_; }
+    const std::vector<Binding>& bindings() const { return bindings_; }
+    const Handler* FindHandler(const std::string& control, EventKind event) const;
+    const Control* FindControl(const std::string& name) const;
+
+    // Everything wrong with the table: duplicate names, missing parents, bindings to controls that
+    // do not exist or to events their kind never raises, two handlers for one (control, event).
+    std::vector<std::string> Problems() const;
+
+private:
+    std::string name_;
+    std::string title_;
+    int width_;
+    int height_;
+    std::optional<Point> place_;
+    Colour background_ = Rgb(255, 255, 255);
+    std::vector<Control> controls_;
+    std::vector<Binding> bindings_;
+};
+
+class FormRegistry {
+public:
+    // Registers a form; a second form of the same name replaces the first.
+    Form& Add(Form form);
+    const Form* Find(const std::string& name) const;
+    std::vector<std::string> Names() const;
+
+private:
+    std::map<std::string, std::unique_ptr<Form>> forms_;
+};
+
+}  // namespace kit

@@ -1,0 +1,144 @@
+#include "kit/operator_input.h"
+
+namespace kit::input {
+namespace {
+
+Control* Target(Desktop& desktop, Handle window, const std::string& control) {
+    Window* w = desktop.Find(window);
+    if (!w) return nullptr;
+    Control* c = w->Find(control);
+    if (!c) desktop.Fault("input to a control that does not exist: \"" + control + "\"");
+    return c;
+}
+
+bool Usable(Desktop& desktop, Handle window, const std::string& control) {
+    Window* w = desktop.Find(window);
+    Control* c = Target(desktop, window, control);
+    return w && c && c->enabled() && w->ShownOnScreen(control);
+}
+
+bool Focusable(ControlKind kind) {
+    return kind == ControlKind::EditBox || kind == ControlKind::ComboBox || kind == ControlKind::CheckBox ||
+           kind == ControlKind::Button || kind == ControlKind::SuperButton || kind == ControlKind::ReportList;
+}
+
+void Fire(Desktop& desktop, Handle window, Event event) { desktop.Dispatch(window, event); }
+
+}  // namespace
+
+void Focus(Desktop& desktop, Handle window, const std::string& control) {
+    if (desktop.active() != window) desktop.Activate(window);
+    if (Window* w = desktop.Find(window)) w->SetFocus(control);
+}
+
+void Type(Desktop& desktop, Handle window, const std::string& control, const std::string& text) {
+    if (!Usable(desktop, window, control)) return;
+    Focus(desktop, window, control);
+    Control* c = Target(desktop, window, control);
+    if (!c || c->readOnly()) return;
+    c->SetText(text);
+    Fire(desktop, window, Event{EventKind::TextChanged, control});
+}
+
+void Press(Desktop& desktop, Handle window, const std::string& control, MouseButton button) {
+    if (!Usable(desktop, window, control)) return;
+    Event e{EventKind::MousePress, control};
+    e.button = button;
+    Point p = desktop.system().CursorPosition();
+    e.x = p.x;
+    e.y = p.y;
+    Fire(desktop, window, e);
+}
+
+void Release(Desktop& desktop, Handle window, const std::string& control, MouseButton button) {
+    if (!Usable(desktop, window, control)) return;
+    Event e{EventKind::MouseRelease, control};
+    e.button = button;
+    Point p = desktop.system().CursorPosition();
+    e.x = p.x;
+    e.y = p.y;
+    Fire(desktop, window, e);
+}
+
+void Click(Desktop& desktop, Handle window, const std::string& control, MouseButton button) {
+    if (!Usable(desktop, window, control)) return;
+    Control* c = Target(desktop, window, control);
+    if (desktop.active() != window) desktop.Activate(window);
+    if (c && Focusable(c->kind())) Focus(desktop, window, control);
+    Press(desktop, window, control, button);
+    Release(desktop, window, control, button);
+    c = Target(desktop, window, control);
+    if (!c || button != MouseButton::Left) return;
+    if (c->kind() == ControlKind::CheckBox) c->SetChecked(!c->checked());
+    Fire(desktop, window, Event{EventKind::Click, control});
+}
+
+void DoubleClick(Desktop& desktop, Handle window, const std::string& control) {
+    if (!Usable(desktop, window, control)) return;
+    Fire(desktop, window, Event{EventKind::DoubleClick, control});
+}
+
+void PressKey(Desktop& desktop, Handle window, const std::string& control, int key) {
+    if (!Usable(desktop, window, control)) return;
+    Focus(desktop, window, control);
+    Event e{EventKind::KeyPress, control};
+    e.key = key;
+    Fire(desktop, window, e);
+}
+
+void MouseEnter(Desktop& desktop, Handle window, const std::string& control) {
+    if (!Target(desktop, window, control)) return;
+    Fire(desktop, window, Event{EventKind::MouseEnter, control});
+}
+
+void MouseLeave(Desktop& desktop, Handle window, const std::string& control) {
+    if (!Target(desktop, window, control)) return;
+    Fire(desktop, window, Event{EventKind::MouseLeave, control});
+}
+
+void Select(Desktop& desktop, Handle window, const std::string& control, int position) {
+    if (!Usable(desktop, window, control)) return;
+    Control* c = Target(desktop, window, control);
+    if (!c) return;
+    Focus(desktop, window, control);
+    c = Target(desktop, window, control);
+    if (!c || c->selected() == position) return;
+    c->SetSelected(position);
+    Fire(desktop, window, Event{EventKind::SelectionChanged, control});
+}
+
+void ClickCell(Desktop& desktop, Handle window, const std::string& control, int row, int column) {
+    if (!Usable(desktop, window, control)) return;
+    Control* c = Target(desktop, window, control);
+    if (!c || row < 1 || row > c->rowCount() || column < 1 || column > static_cast<int>(c->columns().size()))
+        return;
+    if (desktop.active() != window) desktop.Activate(window);
+    c->SetSelectedRow(row);
+    Event e{EventKind::CellClick, control};
+    e.row = row;
+    e.column = column;
+    Fire(desktop, window, e);
+}
+
+void SecondGestureOnCell(Desktop& desktop, Handle window, const std::string& control, int row, int column) {
+    if (!Usable(desktop, window, control)) return;
+    Control* c = Target(desktop, window, control);
+    if (!c || row < 1 || row > c->rowCount() || column < 1 || column > static_cast<int>(c->columns().size()))
+        return;
+    Event e{EventKind::CellSecondGesture, control};
+    e.row = row;
+    e.column = column;
+    Fire(desktop, window, e);
+}
+
+void SetRowCheck(Desktop& desktop, Handle window, const std::string& control, int row, bool checked) {
+    if (!Usable(desktop, window, control)) return;
+    Control* c = Target(desktop, window, control);
+    if (!c || !c->checkColumn() || row < 1 || row > c->rowCount()) return;
+    c->SetRowChecked(row, checked);
+    Event e{EventKind::RowCheckChanged, control};
+    e.row = row;
+    Fire(desktop, window, e);
+}
+
+}  // namespace kit::input
