@@ -1,9 +1,11 @@
 #include "console/all_forms.h"
 
+#include "console/login_window.h"
+
 namespace console {
 
 void RegisterAllForms(kit::FormRegistry& forms, core::ClientState& state) {
-    // Each area adds its one registration call here.
+    RegisterLoginWindow(forms, state);
 }
 
 }  // namespace console

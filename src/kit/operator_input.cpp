@@ -14,6 +14,7 @@ Control* Target(Desktop& desktop, Handle window, const std::string& control) {
 bool Usable(Desktop& desktop, Handle window, const std::string& control) {
     Window* w = desktop.Find(window);
     Control* c = Target(desktop, window, control);
+    if (c && c->kind() == ControlKind::TrayIcon) return true;  // lives in the notification area
     return w && c && c->enabled() && w->ShownOnScreen(control);
 }
 
@@ -68,6 +69,15 @@ void Click(Desktop& desktop, Handle window, const std::string& control, MouseBut
     Press(desktop, window, control, button);
     Release(desktop, window, control, button);
     c = Target(desktop, window, control);
+    if (!c || button != MouseButton::Left) return;
+    if (c->kind() == ControlKind::CheckBox) c->SetChecked(!c->checked());
+    Fire(desktop, window, Event{EventKind::Click, control});
+}
+
+void ReleaseAndClick(Desktop& desktop, Handle window, const std::string& control, MouseButton button) {
+    if (!Usable(desktop, window, control)) return;
+    Release(desktop, window, control, button);
+    Control* c = Target(desktop, window, control);
     if (!c || button != MouseButton::Left) return;
     if (c->kind() == ControlKind::CheckBox) c->SetChecked(!c->checked());
     Fire(desktop, window, Event{EventKind::Click, control});

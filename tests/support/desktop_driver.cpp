@@ -85,50 +85,66 @@ void RequireControl(DesktopDriver& d, kit::Handle w, const std::string& control)
 void DesktopDriver::Type(kit::Handle w, const std::string& control, const std::string& text) {
     RequireControl(*this, w, control);
     kit::input::Type(*desktop_, w, control, text);
+    Drain();
 }
 void DesktopDriver::Click(kit::Handle w, const std::string& control) {
     RequireControl(*this, w, control);
     kit::input::Click(*desktop_, w, control);
+    Drain();
 }
 void DesktopDriver::RightClick(kit::Handle w, const std::string& control) {
     RequireControl(*this, w, control);
     kit::input::Click(*desktop_, w, control, kit::MouseButton::Right);
+    Drain();
 }
 void DesktopDriver::Press(kit::Handle w, const std::string& control) {
     RequireControl(*this, w, control);
     kit::input::Press(*desktop_, w, control);
+    Drain();
 }
 void DesktopDriver::PressKey(kit::Handle w, const std::string& control, int key) {
     RequireControl(*this, w, control);
     kit::input::PressKey(*desktop_, w, control, key);
+    Drain();
 }
 void DesktopDriver::Focus(kit::Handle w, const std::string& control) {
     RequireControl(*this, w, control);
     kit::input::Focus(*desktop_, w, control);
+    Drain();
 }
 void DesktopDriver::Hover(kit::Handle w, const std::string& control) {
     RequireControl(*this, w, control);
     kit::input::MouseEnter(*desktop_, w, control);
+    Drain();
 }
 void DesktopDriver::Leave(kit::Handle w, const std::string& control) {
     RequireControl(*this, w, control);
     kit::input::MouseLeave(*desktop_, w, control);
+    Drain();
 }
 void DesktopDriver::Select(kit::Handle w, const std::string& control, int position) {
     RequireControl(*this, w, control);
     kit::input::Select(*desktop_, w, control, position);
+    Drain();
 }
 void DesktopDriver::ClickCell(kit::Handle w, const std::string& control, int row, int column) {
     RequireControl(*this, w, control);
     kit::input::ClickCell(*desktop_, w, control, row, column);
+    Drain();
 }
 void DesktopDriver::CopyCell(kit::Handle w, const std::string& control, int row, int column) {
     RequireControl(*this, w, control);
     kit::input::SecondGestureOnCell(*desktop_, w, control, row, column);
+    Drain();
 }
 void DesktopDriver::CheckRow(kit::Handle w, const std::string& control, int row, bool checked) {
     RequireControl(*this, w, control);
     kit::input::SetRowCheck(*desktop_, w, control, row, checked);
+    Drain();
+}
+
+void DesktopDriver::Drain() {
+    for (int round = 0; round < 100 && desktop_->HasPendingEvents(); ++round) desktop_->PumpPendingEvents();
 }
 
 std::vector<std::vector<std::string>> DesktopDriver::Rows(kit::Handle w, const std::string& list) {

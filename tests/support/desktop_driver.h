@@ -29,7 +29,7 @@ public:
     int CountOfForm(const std::string& form);
     kit::Window& Win(kit::Handle window);  // fails the test when the window is gone
 
-    // Gestures.
+    // Gestures. Each ends by running what the gesture queued, as the event loop would.
     void Type(kit::Handle w, const std::string& control, const std::string& text);
     void Click(kit::Handle w, const std::string& control);
     void RightClick(kit::Handle w, const std::string& control);
@@ -43,6 +43,8 @@ public:
     void CopyCell(kit::Handle w, const std::string& control, int row, int column);
     void CheckRow(kit::Handle w, const std::string& control, int row, bool checked = true);
     void Pump() { desktop_->PumpPendingEvents(); }
+    // Runs queued messages until none is left (bounded), as the event loop does between gestures.
+    void Drain();
 
     // Reading.
     bool HasControl(kit::Handle w, const std::string& control);
