@@ -46,6 +46,14 @@ if(VESKAR_WITH_QT)
     target_link_libraries(veskar_kit_qt PUBLIC qt6keychain)
     target_compile_definitions(veskar_kit_qt PUBLIC VESKAR_HAVE_KEYCHAIN=1)
   endif()
+  # Pictures are looked up in the source tree's assets/ unless "assets" lies beside the program.
+  target_compile_definitions(veskar_kit_qt PRIVATE VESKAR_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
+
+  # Tools: the program's own pictures (run once, PNGs kept in assets/) and the form screenshots.
+  add_executable(veskar-draw-assets ${CMAKE_SOURCE_DIR}/tools/draw_assets.cpp)
+  target_link_libraries(veskar-draw-assets PRIVATE Qt6::Gui)
+  add_executable(veskar-screenshots ${CMAKE_SOURCE_DIR}/tools/screenshots.cpp)
+  target_link_libraries(veskar-screenshots PRIVATE veskar_windows veskar_kit_qt veskar_standin_lib)
 
   veskar_glob(APP_SRCS src/app)
   add_executable(veskar-console ${APP_SRCS})

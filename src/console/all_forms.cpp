@@ -1,11 +1,15 @@
 #include "console/all_forms.h"
 
+#include "cards/cards_forms.h"
+#include "console/console_forms.h"
 #include "console/login_window.h"
 
 namespace console {
 
 void RegisterAllForms(kit::FormRegistry& forms, core::ClientState& state) {
     RegisterLoginWindow(forms, state);
+    cards::RegisterCardForms(forms, state);
+    RegisterConsoleForms(forms, state);
 }
 
 }  // namespace console

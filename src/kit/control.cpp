@@ -6,7 +6,6 @@ namespace kit {
 
 Control::Control(ControlKind kind, std::string name, Rect rect)
     : kind_(kind), name_(std::move(name)), rect_(rect) {
-    if (kind == ControlKind::TrayIcon) visible_ = false;
 }
 
 void Control::Changed() {

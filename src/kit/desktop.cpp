@@ -94,6 +94,12 @@ void Desktop::Activate(Handle handle) {
     if (Find(handle) && active_ == handle) Dispatch(handle, Event{EventKind::Activated});
 }
 
+void Desktop::Deactivate(Handle handle) {
+    if (active_ != handle || !Find(handle)) return;
+    active_ = 0;
+    Dispatch(handle, Event{EventKind::Deactivated});
+}
+
 void Desktop::ActivateTopmostVisible() {
     for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
         Window* w = Find(*it);

@@ -58,6 +58,9 @@ public:
     std::vector<Handle> Enumerate() const;
     void Raise(Handle handle);
     void Activate(Handle handle);
+    // The window lost the activation to something outside the program: no window of the desktop is
+    // active any more, and the window's deactivated event runs (a popup closes itself on it).
+    void Deactivate(Handle handle);
     Handle active() const { return active_; }
 
     // Posted messages.

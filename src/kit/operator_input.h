@@ -17,6 +17,10 @@ void Type(Desktop& desktop, Handle window, const std::string& control, const std
 void Click(Desktop& desktop, Handle window, const std::string& control, MouseButton button = MouseButton::Left);
 void Press(Desktop& desktop, Handle window, const std::string& control, MouseButton button = MouseButton::Left);
 void Release(Desktop& desktop, Handle window, const std::string& control, MouseButton button = MouseButton::Left);
+// The second half of a click whose press was already reported with Press: release, then (left
+// button) the click itself, as Click would have raised them (a check box toggles first).
+void ReleaseAndClick(Desktop& desktop, Handle window, const std::string& control,
+                     MouseButton button = MouseButton::Left);
 void DoubleClick(Desktop& desktop, Handle window, const std::string& control);
 void PressKey(Desktop& desktop, Handle window, const std::string& control, int key);
 void MouseEnter(Desktop& desktop, Handle window, const std::string& control);

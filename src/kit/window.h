@@ -76,6 +76,12 @@ public:
         }
         return *static_cast<T*>(data_.get());
     }
+    // The window's data when it is of type T; null otherwise (nothing is created or replaced), so a
+    // window can ask another window for its data without disturbing it.
+    template <class T>
+    T* StateIf() {
+        return data_ && stateType_ == std::type_index(typeid(T)) ? static_cast<T*>(data_.get()) : nullptr;
+    }
 
     std::uint64_t revision() const { return revision_; }
 

@@ -1,0 +1,73 @@
+// Reading a large list reply: 10,000 rows of 9 cells, as a card-key list page might return.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/protocol.h"
+#include "core/text_codec.h"
+
+namespace {
+
+constexpr int kRows = 10000;
+constexpr int kFields = 9;
+
+// The reply as UTF-8 text: mixed ASCII keys, Chinese names and dates, like a card-key list.
+std::string ListReplyText() {
+    std::string text;
+    for (int row = 0; row < kRows; ++row) {
+        if (row > 0) text += "</h>";
+        const std::string cells[kFields] = {
+            std::to_string(row + 1),
+            std::string("K").append(std::to_string(1000000 + row)).append("ABCDEFGHJKLMN"),
+            "月卡",
+            "测试软件",
+            "2024-05-01 12:00:00",
+            "2024-06-01 12:00:00",
+            "已使用",
+            "代理" + std::to_string(row % 50),
+            "备注文本"};
+        for (int field = 0; field < kFields; ++field) {
+            if (field > 0) text += "</f>";
+            text += cells[field];
+        }
+    }
+    text += "</y>100";
+    return text;
+}
+
+void BM_ReadListPage(benchmark::State& state) {
+    const std::string reply = ListReplyText();
+    for (auto _ : state) {
+        core::ListPageData page;
+        bool ok = core::ReadListPage(reply, page);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(page.rows.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(reply.size()));
+}
+BENCHMARK(BM_ReadListPage)->Unit(benchmark::kMillisecond);
+
+// From the GBK bytes on the wire: decode the reply text, then split it.
+void BM_ReplyBytesToListPage(benchmark::State& state) {
+    const std::string bytes = core::ToGbk(ListReplyText());
+    for (auto _ : state) {
+        core::ListPageData page;
+        bool ok = core::ReadListPage(core::ReplyText(bytes), page);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(page.rows.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_ReplyBytesToListPage)->Unit(benchmark::kMillisecond);
+
+void BM_ReplyTextOnly(benchmark::State& state) {
+    const std::string bytes = core::ToGbk(ListReplyText());
+    for (auto _ : state) {
+        std::string text = core::ReplyText(bytes);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_ReplyTextOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace

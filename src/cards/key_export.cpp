@@ -1,0 +1,61 @@
+#include "cards/key_export.h"
+
+#include <filesystem>
+
+#include "core/file_io.h"
+#include "core/text_codec.h"
+#include "kit/desktop.h"
+#include "ui/toast.h"
+
+namespace cards {
+namespace {
+
+WallClock& ClockSlot() {
+    static WallClock clock;
+    return clock;
+}
+
+std::tm LocalTimeNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+}  // namespace
+
+void SetExportClock(WallClock clock) { ClockSlot() = std::move(clock); }
+
+std::tm ExportClockNow() {
+    const WallClock& clock = ClockSlot();
+    return clock ? clock() : LocalTimeNow();
+}
+
+std::string ExportFileName(const std::tm& time) {
+    std::string name = std::to_string(time.tm_year + 1900) + "年" + std::to_string(time.tm_mon + 1) + "月" +
+                       std::to_string(time.tm_mday) + "日";
+    const std::string hour = std::to_string(time.tm_hour) + "时";
+    const std::string minute = std::to_string(time.tm_min) + "分";
+    if (time.tm_sec != 0) {
+        name += hour + minute + std::to_string(time.tm_sec) + "秒";
+    } else if (time.tm_min != 0) {
+        name += hour + minute;
+    } else if (time.tm_hour != 0) {
+        name += hour;
+    }
+    return name + ".txt";
+}
+
+void SaveKeysWithDialog(kit::Window& window, kit::Point toastAt, const std::string& fileText) {
+    kit::FileDialogRequest request;
+    request.save = true;
+    request.title = kExportDialogTitle;
+    request.filter = kExportFilter;
+    request.folder = window.desktop().system().DesktopFolder();
+    request.fileName = ExportFileName(ExportClockNow());
+    const std::optional<std::string> chosen = window.desktop().system().RunFileDialog(request);
+    const bool saved = chosen && core::SaveBytesToFile(std::filesystem::path(*chosen), core::ToGbk(fileText));
+    ui::ShowToast(window, toastAt.x, toastAt.y, saved ? kExportSucceeded : kExportFailed);
+}
+
+}  // namespace cards

@@ -1,0 +1,15 @@
+#include "console/console_forms.h"
+
+#include "console/bare_pages.h"
+#include "console/console_main_window.h"
+#include "console/home_window.h"
+
+namespace console {
+
+void RegisterConsoleForms(kit::FormRegistry& forms, core::ClientState& state) {
+    RegisterConsoleMainWindows(forms, state);
+    RegisterHomeWindows(forms, state);
+    RegisterBarePages(forms, state);
+}
+
+}  // namespace console

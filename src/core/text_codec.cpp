@@ -1,0 +1,391 @@
+#include "core/text_codec.h"
+
+#include <iconv.h>
+#include <openssl/evp.h>
+
+#include <cerrno>
+#include <limits>
+
+namespace core {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+
+bool IsAscii(std::string_view text) {
+    for (unsigned char c : text) {
+        if (c >= 0x80) return false;
+    }
+    return true;
+}
+
+// One iconv descriptor per direction and thread, opened on first use and reset before each use.
+class Converter {
+  public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (ok()) iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts the input; at a byte that cannot be converted, appends `bad` and moves on by
+    // skipFor(position) bytes (at least 1).
+    template <typename SkipFn>
+    std::string Run(std::string_view input, std::string_view bad, SkipFn skipFor) {
+        std::string out;
+        out.reserve(input.size() * 3 / 2 + 16);
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* in = const_cast<char*>(input.data());
+        std::size_t inLeft = input.size();
+        char buffer[4096];
+        while (inLeft > 0) {
+            char* outPtr = buffer;
+            std::size_t outLeft = sizeof buffer;
+            std::size_t result = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
+            out.append(buffer, outPtr - buffer);
+            if (result != static_cast<std::size_t>(-1)) break;
+            if (errno == E2BIG) continue;
+            // EILSEQ (not convertible) or EINVAL (incomplete sequence at the end).
+            std::size_t position = input.size() - inLeft;
+            std::size_t skip = skipFor(position);
+            if (skip == 0 || skip > inLeft) skip = 1;
+            out.append(bad);
+            in += skip;
+            inLeft -= skip;
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        }
+        return out;
+    }
+
+  private:
+    iconv_t cd_;
+};
+
+Converter& Utf8ToGbkConverter() {
+    thread_local Converter converter("CP936", "UTF-8");
+    return converter;
+}
+
+Converter& GbkToUtf8Converter() {
+    thread_local Converter converter("UTF-8", "CP936");
+    return converter;
+}
+
+int HexValue(unsigned char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+constexpr std::string_view kBase64Alphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int Base64Value(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+}  // namespace
+
+std::size_t Utf8CharLength(std::string_view text, std::size_t pos, char32_t* codePoint) {
+    if (pos >= text.size()) return 0;
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(pos);
+    std::size_t length;
+    char32_t cp;
+    char32_t minimum;
+    if (lead < 0x80) {
+        if (codePoint) *codePoint = lead;
+        return 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, cp = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, cp = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, cp = lead & 0x07, minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (pos + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        unsigned char c = byte(pos + i);
+        if ((c & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    if (codePoint) *codePoint = cp;
+    return length;
+}
+
+std::string ValidUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t length = Utf8CharLength(bytes, pos);
+        if (length == 0) {
+            out += kReplacement;
+            ++pos;
+        } else {
+            out.append(bytes.substr(pos, length));
+            pos += length;
+        }
+    }
+    return out;
+}
+
+std::string ToGbk(std::string_view utf8) {
+    if (IsAscii(utf8)) return std::string(utf8);
+    Converter& converter = Utf8ToGbkConverter();
+    if (!converter.ok()) {
+        // Without a converter only ASCII can be written; every other character becomes "?".
+        std::string out;
+        for (std::size_t pos = 0; pos < utf8.size();) {
+            std::size_t length = Utf8CharLength(utf8, pos);
+            out += length == 1 ? utf8[pos] : '?';
+            pos += length == 0 ? 1 : length;
+        }
+        return out;
+    }
+    // Skip a whole character that GBK lacks, or a single byte that is not UTF-8.
+    return converter.Run(utf8, "?", [&](std::size_t position) { return Utf8CharLength(utf8, position); });
+}
+
+std::string FromGbk(std::string_view gbk) {
+    if (IsAscii(gbk)) return std::string(gbk);
+    Converter& converter = GbkToUtf8Converter();
+    if (!converter.ok()) {
+        std::string out;
+        for (unsigned char c : gbk) {
+            if (c < 0x80) {
+                out += static_cast<char>(c);
+            } else {
+                out += kReplacement;
+            }
+        }
+        return out;
+    }
+    return converter.Run(gbk, kReplacement, [](std::size_t) { return std::size_t{1}; });
+}
+
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+    std::u16string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        char32_t cp = 0;
+        std::size_t length = Utf8CharLength(utf8, pos, &cp);
+        if (length == 0) {
+            cp = 0xFFFD;
+            length = 1;
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (cp >> 10));
+            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(cp);
+        }
+        pos += length;
+    }
+    return out;
+}
+
+std::string Utf16ToUtf8(std::u16string_view utf16) {
+    std::string out;
+    out.reserve(utf16.size() * 3);
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        char32_t unit = utf16[i];
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+            utf16[i + 1] <= 0xDFFF) {
+            char32_t low = utf16[++i];
+            AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+            AppendUtf8(out, 0xFFFD);  // a surrogate without its partner
+        } else {
+            AppendUtf8(out, unit);
+        }
+    }
+    return out;
+}
+
+std::size_t ByteLengthOfText(std::string_view utf8) {
+    if (IsAscii(utf8)) return utf8.size();
+    return ToGbk(utf8).size();
+}
+
+std::string UrlEncode(std::string_view text, bool keepSafe, bool asUtf8) {
+    if (text.empty()) return {};
+    const std::string bytes = asUtf8 ? std::string(text) : ToGbk(text);
+    std::string out;
+    out.reserve(bytes.size() * 3);
+    for (unsigned char c : bytes) {
+        bool safe = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
+                    c == '.';
+        if (keepSafe && safe) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHexDigits[c >> 4];
+            out += kHexDigits[c & 0x0F];
+        }
+    }
+    return out;
+}
+
+std::string UrlDecode(std::string_view text, bool fromUtf8) {
+    // The literal characters are taken in the same character set as the escaped bytes, so the
+    // decoding works on the GBK bytes of the whole text in the default form.
+    const std::string source = fromUtf8 ? std::string(text) : ToGbk(text);
+    std::string bytes;
+    bytes.reserve(source.size());
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        if (source[i] == '%' && i + 2 < source.size()) {
+            int high = HexValue(static_cast<unsigned char>(source[i + 1]));
+            int low = HexValue(static_cast<unsigned char>(source[i + 2]));
+            if (high >= 0 && low >= 0) {
+                bytes += static_cast<char>(high * 16 + low);
+                i += 2;
+                continue;
+            }
+        }
+        bytes += source[i];
+    }
+    return fromUtf8 ? ValidUtf8(bytes) : FromGbk(bytes);
+}
+
+std::string ByteHex(std::uint64_t value) {
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), kHexDigits[value & 0x0F]);
+        value >>= 4;
+    } while (value != 0);
+    if (digits.size() % 2 != 0) digits.insert(digits.begin(), '0');
+    return digits;
+}
+
+std::string BytesToHex(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (unsigned char c : bytes) {
+        out += kHexDigits[c >> 4];
+        out += kHexDigits[c & 0x0F];
+    }
+    return out;
+}
+
+std::int64_t HexToInteger(std::string_view text) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    std::int64_t result = 0;
+    for (unsigned char c : text) {
+        int digit = HexValue(c);
+        if (digit < 0) digit = 0;
+        if (result > (kMax - digit) / 16) return kMax;
+        result = result * 16 + digit;
+    }
+    return result;
+}
+
+std::string HexToBytes(std::string_view hex) {
+    std::string out;
+    out.reserve(hex.size() / 2 + 1);
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        out += static_cast<char>(HexToInteger(hex.substr(i, 2)) & 0xFF);
+    }
+    return out;
+}
+
+std::string Md5Hex(std::string_view bytes, bool upper, bool middle16) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1 || length != 16) {
+        return {};
+    }
+    static constexpr char kLowerDigits[] = "0123456789abcdef";
+    const char* digits = upper ? kHexDigits : kLowerDigits;
+    std::string out;
+    for (unsigned int i = 0; i < length; ++i) {
+        out += digits[digest[i] >> 4];
+        out += digits[digest[i] & 0x0F];
+    }
+    return middle16 ? out.substr(8, 16) : out;
+}
+
+std::string Md5OfText(std::string_view text, bool asUtf8, bool upper, bool middle16) {
+    return Md5Hex(asUtf8 ? std::string(text) : ToGbk(text), upper, middle16);
+}
+
+std::string Base64Encode(std::string_view bytes) {
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    auto at = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k])); };
+    for (; i + 3 <= bytes.size(); i += 3) {
+        std::uint32_t group = (at(i) << 16) | (at(i + 1) << 8) | at(i + 2);
+        out += kBase64Alphabet[(group >> 18) & 0x3F];
+        out += kBase64Alphabet[(group >> 12) & 0x3F];
+        out += kBase64Alphabet[(group >> 6) & 0x3F];
+        out += kBase64Alphabet[group & 0x3F];
+    }
+    std::size_t rest = bytes.size() - i;
+    if (rest > 0) {
+        std::uint32_t group = at(i) << 16;
+        if (rest == 2) group |= at(i + 1) << 8;
+        out += kBase64Alphabet[(group >> 18) & 0x3F];
+        out += kBase64Alphabet[(group >> 12) & 0x3F];
+        out += rest == 2 ? kBase64Alphabet[(group >> 6) & 0x3F] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+std::optional<std::string> Base64Decode(std::string_view text) {
+    std::size_t padding = 0;
+    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') ++padding;
+    if (padding > 0 && text.size() % 4 != 0) return std::nullopt;
+    std::string_view body = text.substr(0, text.size() - padding);
+    if (body.size() % 4 == 1) return std::nullopt;
+    std::string out;
+    out.reserve(body.size() * 3 / 4);
+    std::uint32_t group = 0;
+    int bits = 0;
+    for (unsigned char c : body) {
+        int value = Base64Value(c);
+        if (value < 0) return std::nullopt;
+        group = (group << 6) | static_cast<std::uint32_t>(value);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out += static_cast<char>((group >> bits) & 0xFF);
+        }
+    }
+    return out;
+}
+
+}  // namespace core

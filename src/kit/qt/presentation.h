@@ -1,0 +1,86 @@
+#pragma once
+// Shows the window runtime's model as real desktop windows with Qt Widgets, and turns the
+// operator's input into model events through kit::input. Every kit window becomes a frameless
+// top-level widget; every control gets a peer widget when its window opens. The model marks what
+// changes; Sync brings the marked peers and windows up to date.
+#include <QPoint>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kit/desktop.h"
+#include "kit/qt/input_router.h"
+
+class QWidget;
+
+namespace kit::qt {
+
+class ControlPeer;
+class WindowPeer;
+
+class Presentation : public DesktopObserver {
+public:
+    // Needs a QApplication; becomes the desktop's observer and shows the windows already open.
+    explicit Presentation(Desktop& desktop);
+    ~Presentation() override;
+    Presentation(const Presentation&) = delete;
+    Presentation& operator=(const Presentation&) = delete;
+
+    // DesktopObserver
+    void WindowOpened(Window& window) override;
+    void WindowDestroyed(Handle handle) override;
+    void WindowChanged(Window& window) override;
+    void ControlChanged(Window& window, Control& control) override;
+    void Sync() override;
+    void DragRequested(Window& window) override;
+
+    Desktop& desktop() { return desktop_; }
+    // The top-level widget of a window, or nothing when the window is not open.
+    QWidget* WindowWidget(Handle handle) const;
+    // The peer of a control, or nothing.
+    ControlPeer* Peer(Handle handle, const std::string& control) const;
+    // True while Sync is changing widgets: what widgets report then is not the operator's doing.
+    bool syncing() const { return syncing_; }
+    // Paints every shown window at once, without running the event loop (pauses use it so that
+    // a fading toast is seen while its handler holds the window).
+    void RepaintNow();
+
+    // An operator gesture on a control: the gesture changes the model and raises its events, then
+    // the control's peer is brought back to the model and the screen is synced. Ignored while
+    // syncing, so that nothing Sync does comes back as input.
+    void Operate(Handle window, std::string control, const std::function<void(Desktop&)>& gesture);
+    // The same for a gesture on a window as a whole (activation, closing, minimising).
+    void OperateWindow(Handle window, const std::function<void(Desktop&)>& gesture);
+
+    // Dragging a window by the pointer, started by the window's own handler (BeginDrag).
+    bool dragging() const { return drag_.window != 0; }
+    void NotePointer(QPoint global) { pointer_ = global; }
+    void DragTo(QPoint global);
+    void EndDrag();
+
+private:
+    struct Drag {
+        Handle window = 0;
+        QPoint offset;  // pointer minus the window's top-left corner
+    };
+    void MarkDirty(Handle window, const std::string& control);
+    void Restack();
+
+    Desktop& desktop_;
+    InputRouter router_;
+    std::map<Handle, std::unique_ptr<WindowPeer>> windows_;
+    std::map<Handle, std::set<std::string>> dirtyControls_;
+    std::set<Handle> dirtyWindows_;
+    std::vector<Handle> appliedOrder_;
+    Handle appliedActive_ = 0;
+    bool syncing_ = false;
+    Drag drag_;
+    QPoint pointer_;
+    std::vector<QPointer<QWidget>> retired_;  // widgets of destroyed windows, deleted later
+};
+
+}  // namespace kit::qt

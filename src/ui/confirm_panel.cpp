@@ -1,0 +1,52 @@
+#include "ui/confirm_panel.h"
+
+#include "kit/desktop.h"
+
+namespace ui {
+namespace {
+
+void Fade(kit::Window& window, const ConfirmPanelSpec& panel, int delta) {
+    for (int step = 0; step < panel.Steps() && window.alive(); ++step) {
+        window[panel.group].AddFade(delta);
+        window[panel.prompt].AddFade(delta);
+        window[panel.continueButton].AddFade(delta);
+        window[panel.cancelButton].AddFade(delta);
+        window.desktop().PauseMs(10);
+    }
+}
+
+}  // namespace
+
+void ShowConfirmPanel(kit::Window& window, const ConfirmPanelSpec& panel) {
+    if (!window.alive()) return;
+    if (panel.moveTo) window[panel.group].SetPos(panel.moveTo->x, panel.moveTo->y);
+    window[panel.group].SetVisible(true);
+    Fade(window, panel, +10);
+}
+
+void HideConfirmPanel(kit::Window& window, const ConfirmPanelSpec& panel) {
+    if (!window.alive()) return;
+    Fade(window, panel, -10);
+    window[panel.group].SetVisible(false);
+}
+
+void AddConfirmPanel(kit::Form& form, const ConfirmPanelSpec& panel, kit::Rect place,
+                     const std::string& prompt, const std::string& continueCaption,
+                     const std::string& cancelCaption) {
+    const int buttonWidth = (place.w - 30) / 2;
+    const int buttonTop = place.h - 40;
+    form.Add(kit::GroupBox(panel.group, place).SetVisible(false).SetFade(0));
+    form.Add(kit::Label(panel.prompt, {10, 10, place.w - 20, buttonTop - 20}, prompt)
+                 .In(panel.group)
+                 .SetFade(0)
+                 .SetAlign(kit::TextAlign::Center));
+    form.Add(kit::SuperButton(panel.continueButton, {10, buttonTop, buttonWidth, 30}, continueCaption)
+                 .In(panel.group)
+                 .SetFade(0));
+    form.Add(
+        kit::SuperButton(panel.cancelButton, {20 + buttonWidth, buttonTop, buttonWidth, 30}, cancelCaption)
+            .In(panel.group)
+            .SetFade(0));
+}
+
+}  // namespace ui

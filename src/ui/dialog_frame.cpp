@@ -1,0 +1,122 @@
+#include "ui/dialog_frame.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/service_call.h"
+#include "kit/desktop.h"
+#include "ui/list_page.h"
+#include "ui/list_page_state.h"
+#include "ui/software_picker.h"
+#include "ui/toast.h"
+
+namespace ui {
+namespace {
+
+struct DialogParts {
+    DialogSpec spec;
+    std::shared_ptr<const ListPageSpec> list;
+};
+
+void Toast(kit::Window& dialog, const DialogSpec& spec, const std::string& text) {
+    if (!text.empty()) ShowToast(dialog, spec.toastAt.x, spec.toastAt.y, text);
+}
+
+// The load step of the created handler; false when the dialog closed itself.
+bool LoadRecord(kit::Window& dialog, const DialogSpec& spec, FrameState& frame, core::ClientState& state) {
+    const DialogLoad& load = *spec.load;
+    const SourceContext context{dialog, state, frame, 0, 0};
+    const std::string reply =
+        core::PostPage(state, spec.ServiceRole(), load.pageName, BuildBody(context, load.fields));
+    if (!dialog.alive()) return false;
+    for (const core::CodeMessage& code : load.closeOn) {
+        if (reply != code.code) continue;
+        Toast(dialog, spec, code.message);
+        dialog.Destroy();
+        return false;
+    }
+    if (!load.fill || !load.fill(dialog, reply)) {
+        dialog.Destroy();
+        return false;
+    }
+    return dialog.alive();
+}
+
+void OnCreated(kit::Window& dialog, const DialogParts& parts, core::ClientState& state) {
+    const DialogSpec& spec = parts.spec;
+    FrameState& frame = Frame(dialog);
+    frame.client = &state;
+    frame.opener = spec.opener;
+    if (!ReadHandOver(state.handOver, spec.handOver, spec.members, frame.kept)) {
+        dialog.Destroy();
+        return;
+    }
+    if (!spec.keepSelectedSoftwareAs.empty())
+        frame.kept[spec.keepSelectedSoftwareAs] = state.selectedSoftware;
+    if (spec.picker) {
+        frame.picker = spec.picker->combo;
+        FillSoftwarePicker(dialog, spec.picker->combo, spec.role, state, spec.picker->rows);
+    }
+    if (spec.onCreated && dialog.alive()) spec.onCreated(dialog);
+    if (!dialog.alive()) return;
+    if (spec.load && !LoadRecord(dialog, spec, frame, state)) return;
+    if (parts.list) SetUpList(dialog, parts.list, state);
+}
+
+void Submit(kit::Window& dialog, const DialogSpec& spec, const DialogSubmit& submit,
+            core::ClientState& state) {
+    for (const InputCheck& check : submit.checks) {
+        if (check.passes && !check.passes(dialog)) {
+            Toast(dialog, spec, check.message);
+            return;
+        }
+    }
+    const SourceContext context{dialog, state, Frame(dialog), 0, 0};
+    const std::string reply =
+        core::PostPage(state, spec.ServiceRole(), submit.pageName, BuildBody(context, submit.fields));
+    if (!dialog.alive()) return;
+    if (submit.handleReply) {
+        submit.handleReply(dialog, reply);
+        return;
+    }
+    const core::ActionOutcome outcome = core::ReadActionReply(reply, submit.messages);
+    Toast(dialog, spec, outcome.message);
+    if (!outcome.succeeded || !dialog.alive()) return;
+    RefreshOpener(dialog, submit.refreshOpener);
+    if (submit.afterSuccess && dialog.alive()) submit.afterSuccess(dialog, reply);
+    if (submit.closeOnSuccess) dialog.Destroy();
+}
+
+}  // namespace
+
+void AttachDialog(kit::Form& form, DialogSpec spec, core::ClientState& state) {
+    auto parts = std::make_shared<DialogParts>();
+    if (spec.list) parts->list = std::make_shared<const ListPageSpec>(*spec.list);
+    parts->spec = std::move(spec);
+    const DialogSpec& declared = parts->spec;
+
+    if (parts->list) BindListEvents(form, parts->list, state);
+    form.OnWindow(kit::EventKind::Created, [parts, &state](kit::Window& dialog, const kit::Event&) {
+        OnCreated(dialog, *parts, state);
+    });
+    for (const std::string& control : declared.closeControls) {
+        if (!form.FindControl(control)) continue;
+        form.On(control, kit::EventKind::Click,
+                [](kit::Window& dialog, const kit::Event&) { dialog.Destroy(); });
+    }
+    for (std::size_t i = 0; i < declared.submits.size(); ++i) {
+        form.On(declared.submits[i].button, kit::EventKind::Click,
+                [parts, i, &state](kit::Window& dialog, const kit::Event&) {
+                    Submit(dialog, parts->spec, parts->spec.submits[i], state);
+                });
+    }
+}
+
+bool RefreshOpener(kit::Window& dialog, Reload which) {
+    if (which == Reload::None) return false;
+    FrameState* frame = FrameOf(dialog);
+    const kit::Handle opener = frame && frame->opener ? frame->opener(dialog) : dialog.parent();
+    return ReloadListWindow(dialog.desktop(), opener, which);
+}
+
+}  // namespace ui

@@ -1,0 +1,159 @@
+#pragma once
+// The declaration of one list: everything a list page (or a dialog that holds a list) needs besides
+// the frame's shared behaviour. A page fills one ListPageSpec per console form with its own values
+// (page names, fields, columns, filters, actions, messages) and attaches it to its form.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/protocol.h"
+#include "core/service_call.h"
+#include "kit/form.h"
+#include "ui/confirm_panel.h"
+#include "ui/hand_over.h"
+#include "ui/list_page_cells.h"
+#include "ui/list_page_fields.h"
+#include "ui/software_picker.h"
+
+namespace ui {
+
+struct PickerSpec {
+    std::string combo;
+    PickerRows rows = PickerRows::Skip;
+};
+
+// A filter combo box filled from a fixed item list; a change of its choice loads page 1 unless
+// `reloads` is off (the choice is still sent with every load).
+struct FilterCombo {
+    std::string combo;
+    std::vector<std::string> items;
+    int selected = 1;
+    bool reloads = true;
+};
+
+// A name filter box filled from a name-list page (names joined by "</f>"), after the picker when
+// the list is created. With `sendsNumber` the request carries the picked software as `number`;
+// with `followsPicker` it is filled again whenever the picker changes, before the list reloads.
+struct NameListSpec {
+    std::string combo;
+    std::string pageName;
+    bool sendsNumber = false;
+    bool followsPicker = false;
+    bool reloads = true;
+};
+
+// What a list reply that is not a list does. Codes in `keepOn` leave the list and its label as
+// they are; codes in `clearOn` empty the list and leave the label. Any other reply that does not
+// split into rows and page count is kept, or cleared with `clearOnOtherReplies`. A list without a
+// page label takes any other reply as its rows.
+struct ListReplyRules {
+    std::vector<std::string> keepOn;
+    std::vector<std::string> clearOn;
+    bool clearOnOtherReplies = false;
+};
+
+// A value the pending operation keeps from the clicked row (or the page) until it is answered.
+struct PendingKey {
+    std::string key;
+    Source source;
+};
+
+// Where an opened dialog hangs: the list's window, that window's own parent (the console main
+// window for a page), or nothing.
+enum class DialogParent { ListWindow, ListWindowParent, None };
+
+// What a click on a cell of one column does.
+struct CellAction {
+    enum class Kind { OpenDialog, Confirm, Send, Custom };
+    int column = 0;
+    Kind kind = Kind::Custom;
+    // OpenDialog: the form opened, the hand-over record written first (none: the slot is left as it
+    // is), the software number written to the selected-software slot first, and the parent.
+    std::string dialog;
+    std::vector<HandOverMember> handOver;
+    std::optional<Source> selectSoftware;
+    DialogParent parent = DialogParent::ListWindow;
+    // Confirm and Send: the operation and the keys it keeps from the clicked row.
+    std::string operation;
+    std::vector<PendingKey> keys;
+    // Any kind: a check before the action; a message it gives is toasted and nothing else happens.
+    std::function<std::string(kit::Window&, int row)> refuse;
+    // Custom: the whole action.
+    std::function<void(kit::Window&, int row)> run;
+};
+CellAction OpenDialogOn(int column, std::string dialog, std::vector<HandOverMember> handOver = {});
+// Records the operation and its keys as pending and shows the confirmation panel.
+CellAction ConfirmOn(int column, std::string operation, std::vector<PendingKey> keys);
+// Records the operation and its keys as pending and runs it at once, without asking.
+CellAction SendOn(int column, std::string operation, std::vector<PendingKey> keys);
+CellAction CustomOn(int column, std::function<void(kit::Window&, int row)> run);
+
+// A column whose cell the copy gesture puts on the clipboard, and the toast that says so.
+struct CopyColumn {
+    int column = 0;
+    std::string toast;
+};
+
+// Which page a list loads after something succeeded.
+enum class Reload { None, ShownPage, FirstPage };
+
+// One request a row operation sends: its page, fields after the token (Pending keys, the picker
+// as it stands when it is sent ...), its messages and the reload after a success. `handleReply`
+// replaces the messages for an operation whose reply is more than a code.
+struct Operation {
+    std::string name;  // as the actions name it ("" for a page's only operation)
+    std::string pageName;
+    std::vector<Field> fields;
+    core::ActionMessages messages;
+    Reload reload = Reload::ShownPage;
+    std::function<void(kit::Window&)> afterSuccess;
+    std::function<void(kit::Window&, const std::string& reply)> handleReply;
+};
+
+struct ListPageSpec {
+    core::Role role = core::Role::Developer;  // the console the form belongs to
+    std::optional<core::Role> serviceRole;    // where its requests go, when not to its own console
+    core::Role ServiceRole() const { return serviceRole.value_or(role); }
+
+    // The list request: page name and fields after the token, in order.
+    std::string pageName;
+    std::vector<Field> fields;
+
+    // The report list and how a reply row fills it; rows with fewer than `rowFields` fields are
+    // left out and the rows shown are numbered 1, 2, ...
+    std::string list;
+    std::vector<ColumnSpec> columns;
+    int rowFields = 1;
+    ListReplyRules replies;
+
+    // Paging: the page label (none: the list has no pages and its reply is rows only) and the
+    // buttons; a name left empty is a button the form does not have.
+    std::string pageLabel;
+    std::string previousButton;
+    std::string nextButton;
+    std::string refreshButton;
+    std::string searchButton;
+
+    // Filters, filled in this order when the list is created: fixed combos, the picker, the name
+    // lists. Every load reads them as they stand.
+    std::vector<FilterCombo> filters;
+    std::optional<PickerSpec> picker;
+    std::vector<NameListSpec> nameLists;
+
+    // Rows: cell actions by column, copy columns, the confirmation panel and the operations.
+    std::vector<CellAction> actions;
+    std::vector<CopyColumn> copies;
+    std::optional<ConfirmPanelSpec> confirm;
+    std::vector<Operation> operations;
+
+    // Where the list's toasts appear on its window.
+    kit::Point toastAt{424, 295};
+    // The window's own set-up, run when it is created, just before the first load.
+    std::function<void(kit::Window&)> onCreated;
+
+    const Operation* FindOperation(const std::string& name) const;
+    bool Paged() const { return !pageLabel.empty(); }
+};
+
+}  // namespace ui

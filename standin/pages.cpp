@@ -1,0 +1,12 @@
+#include "standin/pages.h"
+
+namespace standin {
+
+void RegisterAllPages(PageTable& table) {
+  RegisterLoginPages(table);
+  RegisterHomePages(table);
+  RegisterCardPages(table);
+  RegisterSoftwareNamePages(table);
+}
+
+}  // namespace standin

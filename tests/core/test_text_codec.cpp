@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "core/text_codec.h"
+
+namespace core {
+namespace {
+
+const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+struct GbkCase {
+    std::string utf8;
+    std::string gbk;
+};
+
+TEST(TextCodec, ToGbkWritesGbkBytesAndQuestionMarksForWhatGbkLacks) {
+    const GbkCase cases[] = {
+        {"", ""},
+        {"abc 123", "abc 123"},
+        {"a中", "a\xD6\xD0"},
+        {"当前显示第", "\xB5\xB1\xC7\xB0\xCF\xD4\xCA\xBE\xB5\xDA"},
+        {"€", "\x80"},
+        {"한", "?"},         // a BMP character GBK lacks
+        {"a😀b", "a?b"},      // a character beyond the BMP is one "?", not four
+        {"x\xFFy", "x?y"},   // a byte that is not UTF-8
+        {"\xE4\xB8", "??"},  // a UTF-8 sequence cut short at the end
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToGbk(c.utf8), c.gbk) << c.utf8;
+}
+
+TEST(TextCodec, FromGbkDecodesAndNeverLosesTextAfterABadByte) {
+    const GbkCase cases[] = {
+        {"", ""},
+        {"plain", "plain"},
+        {"a中", "a\xD6\xD0"},
+        {"€", "\x80"},
+        {"丄", "\x81\x41"},             // trail byte in the ASCII range
+        {"a" + kReplacement, "a\xFF"},  // 0xFF is never GBK
+        {"a" + kReplacement, "a\x81"},  // a lead byte at the very end
+        {kReplacement + " b",
+         "\x81\x20"
+         "b"},  // a lead byte with an impossible trail
+        {kReplacement + kReplacement + "中", "\xFF\xFF\xD6\xD0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FromGbk(c.gbk), c.utf8) << c.utf8;
+}
+
+TEST(TextCodec, GbkRoundTripOfChineseText) {
+    const std::string text = "用户名不存在,当前显示第 3 页记录。全角１２３";
+    EXPECT_EQ(FromGbk(ToGbk(text)), text);
+}
+
+TEST(TextCodec, ByteLengthCountsGbkBytes) {
+    EXPECT_EQ(ByteLengthOfText(""), 0u);
+    EXPECT_EQ(ByteLengthOfText("abc"), 3u);
+    EXPECT_EQ(ByteLengthOfText("中a"), 3u);
+    EXPECT_EQ(ByteLengthOfText("😀"), 1u);  // becomes "?"
+}
+
+TEST(TextCodec, Utf16RoundTripAndLoneSurrogates) {
+    const std::string text = "a中😀";
+    std::u16string utf16 = Utf8ToUtf16(text);
+    EXPECT_EQ(utf16, (std::u16string{u'a', u'中', 0xD83D, 0xDE00}));
+    EXPECT_EQ(Utf16ToUtf8(utf16), text);
+    EXPECT_EQ(Utf16ToUtf8(std::u16string{u'x', 0xD800, u'y'}), "x" + kReplacement + "y");
+    EXPECT_EQ(Utf8ToUtf16("\xFF"), std::u16string(1, 0xFFFD));
+}
+
+TEST(TextCodec, ValidUtf8ReplacesEveryBadByte) {
+    EXPECT_EQ(ValidUtf8("ok中"), "ok中");
+    EXPECT_EQ(ValidUtf8("\xC0\xAF"), kReplacement + kReplacement);                     // overlong "/"
+    EXPECT_EQ(ValidUtf8("\xED\xA0\x80"), kReplacement + kReplacement + kReplacement);  // surrogate
+    EXPECT_EQ(ValidUtf8("a\xE4\xB8"), "a" + kReplacement + kReplacement);
+}
+
+struct EncodeCase {
+    std::string text;
+    bool keepSafe;
+    bool asUtf8;
+    std::string encoded;
+};
+
+TEST(TextCodec, UrlEncodeWritesEveryByteByDefault) {
+    const EncodeCase cases[] = {
+        {"", false, false, ""},
+        {"-", false, false, "%2D"},
+        {"-", true, false, "-"},
+        {"a中", false, false, "%61%D6%D0"},
+        {"ab", false, false, "%61%62"},
+        {"中", false, true, "%E4%B8%AD"},
+        {"a b.c-9_~", true, false, "a%20b.c-9%5F%7E"},
+        {"&=%+", false, false, "%26%3D%25%2B"},
+        {"한", false, false, "%3F"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UrlEncode(c.text, c.keepSafe, c.asUtf8), c.encoded) << c.text;
+}
+
+struct DecodeCase {
+    std::string text;
+    bool fromUtf8;
+    std::string decoded;
+};
+
+TEST(TextCodec, UrlDecodeTakesEitherCaseAndKeepsWhatIsNotAnEscape) {
+    const DecodeCase cases[] = {
+        {"%d6%d0", false, "中"},      {"%D6%D0", false, "中"},
+        {"a+b", false, "a+b"},        {"%", false, "%"},
+        {"%4", false, "%4"},          {"abc%", false, "abc%"},
+        {"%zz1", false, "%zz1"},      {"%%41", false, "%A"},
+        {"100%", false, "100%"},      {"%81A", false, "丄"},  // escaped lead byte with a literal trail byte
+        {"中%61", false, "中a"},                              // literal Chinese text survives
+        {"%E4%B8%AD", true, "中"},    {"%FF", true, kReplacement},
+        {"%FF", false, kReplacement}, {"%00x", false, std::string("\0x", 2)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UrlDecode(c.text, c.fromUtf8), c.decoded) << c.text;
+}
+
+TEST(TextCodec, UrlDecodeUndoesUrlEncode) {
+    for (std::string text : {"", "用户 名&=%+", "line\r\nbreak", "€uro"}) {
+        EXPECT_EQ(UrlDecode(UrlEncode(text)), text);
+        EXPECT_EQ(UrlDecode(UrlEncode(text, true)), text);
+        EXPECT_EQ(UrlDecode(UrlEncode(text, false, true), true), text);
+    }
+}
+
+TEST(TextCodec, HexText) {
+    EXPECT_EQ(ByteHex(0), "00");
+    EXPECT_EQ(ByteHex(10), "0A");
+    EXPECT_EQ(ByteHex(255), "FF");
+    EXPECT_EQ(ByteHex(256), "0100");
+    EXPECT_EQ(ByteHex(4096), "1000");
+    EXPECT_EQ(BytesToHex(std::string("\x00\x01", 2)), "0001");
+    EXPECT_EQ(BytesToHex("\xAB\xff"), "ABFF");
+    EXPECT_EQ(BytesToHex(""), "");
+}
+
+TEST(TextCodec, HexToIntegerAndBytes) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(HexToInteger(""), 0);
+    EXPECT_EQ(HexToInteger("ff"), 255);
+    EXPECT_EQ(HexToInteger("0A"), 10);
+    EXPECT_EQ(HexToInteger("1G"), 16);  // a non-hex character counts as 0
+    EXPECT_EQ(HexToInteger("7FFFFFFFFFFFFFFF"), kMax);
+    EXPECT_EQ(HexToInteger("FFFFFFFFFFFFFFFFFFFF"), kMax);  // saturates
+    EXPECT_EQ(HexToBytes("0001FF"), std::string("\x00\x01\xFF", 3));
+    EXPECT_EQ(HexToBytes("ABC"), std::string("\xAB\x0C", 2));  // a last single digit is a pair
+    EXPECT_EQ(HexToBytes(""), "");
+    EXPECT_EQ(HexToBytes(BytesToHex("any\x01\xFE")), "any\x01\xFE");
+}
+
+TEST(TextCodec, Md5) {
+    EXPECT_EQ(Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Md5Hex("", true), "D41D8CD98F00B204E9800998ECF8427E");
+    EXPECT_EQ(Md5OfText("", false, false, true), "8f00b204e9800998");
+    EXPECT_EQ(Md5OfText("0123456789"), "781e5e245d69b566979b86e28d23f2c7");
+    EXPECT_EQ(Md5OfText("中"), "5301da37e5ffca1823a5cef67488d4bf");        // GBK bytes
+    EXPECT_EQ(Md5OfText("中", true), "aed1dfbc31703955e64806b799b67645");  // UTF-8 bytes
+    EXPECT_EQ(Md5OfText("中", false, true, true), "E5FFCA1823A5CEF6");
+}
+
+TEST(TextCodec, Base64Encode) {
+    EXPECT_EQ(Base64Encode(""), "");
+    EXPECT_EQ(Base64Encode("a"), "YQ==");
+    EXPECT_EQ(Base64Encode("ab"), "YWI=");
+    EXPECT_EQ(Base64Encode("abc"), "YWJj");
+    EXPECT_EQ(Base64Encode("\xFB\xFF"), "+/8=");
+}
+
+TEST(TextCodec, Base64DecodeRoundTripsAndRejectsGarbage) {
+    std::string all;
+    for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
+    for (std::size_t length = 0; length <= 5; ++length) {
+        EXPECT_EQ(Base64Decode(Base64Encode(all.substr(250, length))), all.substr(250, length));
+    }
+    EXPECT_EQ(Base64Decode(Base64Encode(all)), all);
+    EXPECT_EQ(Base64Decode("YWI"), "ab");  // padding may be left out
+    for (std::string bad : {"Y", "YQ=", "YW*j", "YQ==YQ==", " YWJj", "YWJj\n", "====", "=", "Y===", "中文"}) {
+        EXPECT_FALSE(Base64Decode(bad).has_value()) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace core

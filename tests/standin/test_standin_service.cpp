@@ -1,0 +1,159 @@
+// The stand-in service: routing, GBK on the wire, scripted replies, request recording, tokens.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/http_request.h"
+#include "core/protocol.h"
+#include "core/service_call.h"
+#include "standin/service.h"
+#include "standin/wire.h"
+#include "support/standin_fixture.h"
+
+namespace {
+
+using core::Role;
+
+struct FieldExpectation {
+    std::string key;
+    std::string value;
+    bool encoded;
+};
+
+TEST(StandinWire, FormBodiesAreSplitAndDecoded) {
+    struct Case {
+        std::string body;
+        std::vector<FieldExpectation> fields;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"token=abc&page=1", {{"token", "abc", false}, {"page", "1", false}}},
+        {"data=%D6%D0%61", {{"data", "中a", true}}},
+        {"data=%d6%d0", {{"data", "中", false}}},  // decoded, but not the upper-case form the console sends
+        {"data=%61b", {{"data", "ab", false}}},
+        {"name=\xD5\xC5\xC8\xFD", {{"name", "张三", false}}},  // raw GBK
+        {"empty=&flag&&x=a=b", {{"empty", "", false}, {"flag", "", false}, {"x", "a=b", false}}},
+        {"bad=%G1%", {{"bad", "%G1%", false}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<standin::FormField> fields = standin::DecodeFormBody(c.body);
+        ASSERT_EQ(fields.size(), c.fields.size()) << c.body;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            EXPECT_EQ(fields[i].key, c.fields[i].key) << c.body;
+            EXPECT_EQ(fields[i].value, c.fields[i].value) << c.body;
+            EXPECT_EQ(fields[i].encoded, c.fields[i].encoded) << c.body;
+        }
+    }
+    EXPECT_EQ(standin::ReplyBytes("1中"), "1\xD6\xD0");
+}
+
+TEST(StandinService, UnknownPagesAnswerMinus101OnBothRoles) {
+    testing_support::StandinFixture standin;
+    ASSERT_TRUE(standin.Started());
+    for (Role role : {Role::Developer, Role::Agent}) {
+        EXPECT_EQ(core::PostPage(standin.state(), role, "zzzzzzzzzzzzzzzz", "token=x"), "-101");
+    }
+    // A login page exists only for its own role.
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Agent, core::kDeveloperLoginPage, ""), "-101");
+}
+
+TEST(StandinService, EveryRequestIsRecordedFieldByField) {
+    testing_support::StandinFixture standin;
+    ASSERT_TRUE(standin.Started());
+    core::FormBody body(std::string(32, 't'));
+    body.Raw("number", 7).Encoded("data", "中 a&b=c").Raw("name", "张三").Encoded("remark", "");
+    core::PostPage(standin.state(), Role::Agent, "s05rr1wcs9iv9ri5", body);
+
+    const auto requests = standin.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const standin::RecordedRequest& request = requests[0];
+    EXPECT_EQ(request.role, Role::Agent);
+    EXPECT_EQ(request.page, "s05rr1wcs9iv9ri5");
+    EXPECT_EQ(request.rawBody, body.Bytes());
+    const std::vector<FieldExpectation> expected = {
+        {"token", std::string(32, 't'), false},
+        {"number", "7", false},
+        {"data", "中 a&b=c", true},
+        {"name", "张三", false},
+        {"remark", "", false},
+    };
+    ASSERT_EQ(request.fields.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(request.fields[i].key, expected[i].key);
+        EXPECT_EQ(request.fields[i].value, expected[i].value) << expected[i].key;
+        EXPECT_EQ(request.fields[i].encoded, expected[i].encoded) << expected[i].key;
+    }
+    EXPECT_EQ(request.Value("data"), "中 a&b=c");
+    EXPECT_EQ(request.Value("absent"), "");
+
+    standin.ClearRequests();
+    EXPECT_TRUE(standin.Requests().empty());
+}
+
+TEST(StandinService, ScriptedRepliesGoFirstInFirstOutThenTheHandlerAnswersAgain) {
+    testing_support::StandinFixture standin;
+    ASSERT_TRUE(standin.Started());
+    const std::string_view page = core::kDeveloperLoginPage;
+    standin.QueueReply(Role::Developer, page, "-106");
+    standin.QueueReply(Role::Developer, page, "第一页</y>3");
+
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Agent, page, ""), "-101") << "queued for the other role only";
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Developer, page, ""), "-106");
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Developer, page, ""), "第一页</y>3");
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Developer, page, "not a login body"), "-101")
+        << "the handler answers once the queue is empty";
+    EXPECT_EQ(standin.Requests().size(), 4u) << "scripted requests are recorded too";
+}
+
+TEST(StandinService, RepliesTravelAsGbk) {
+    testing_support::StandinFixture standin;
+    ASSERT_TRUE(standin.Started());
+    standin.QueueReply(Role::Developer, "aaaaaaaaaaaaaaaa", "公告");
+    const std::string url = core::RequestUrl(standin.state(), Role::Developer, "aaaaaaaaaaaaaaaa");
+    EXPECT_EQ(core::HttpRequest(url, core::kHttpPost, ""), "\xB9\xAB\xB8\xE6");
+
+    standin.service().QueueRawReply(Role::Developer, "aaaaaaaaaaaaaaaa", std::string("1\0tail", 6));
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Developer, "aaaaaaaaaaaaaaaa", ""), "1")
+        << "the reply text ends at the first zero byte";
+}
+
+TEST(StandinService, LaterPagesCanCheckTheTokenOfTheirRole) {
+    testing_support::StandinFixture standin;
+    ASSERT_TRUE(standin.Started());
+    standin.service().AddPage(Role::Developer, "tokencheckpage01", [](standin::PageContext& context) {
+        const auto owner = context.TokenOwner();
+        return owner ? *owner : std::string(standin::kReplyBadRequest);
+    });
+    const auto ask = [&](const std::string& token) {
+        return core::PostPage(standin.state(), Role::Developer, "tokencheckpage01", core::FormBody(token));
+    };
+    EXPECT_EQ(ask(""), "-101");
+    EXPECT_EQ(ask(std::string(32, '0')), "-101");
+
+    ASSERT_TRUE(standin.LogIn(Role::Agent));
+    EXPECT_EQ(ask(standin.state().login.token), "-101") << "an agent token is not a developer token";
+
+    ASSERT_TRUE(standin.LogIn(Role::Developer));
+    const std::string first = standin.state().login.token;
+    EXPECT_EQ(ask(first), "demo_dev");
+    ASSERT_TRUE(standin.LogIn(Role::Developer));
+    EXPECT_EQ(ask(first), "-101") << "a new login ends the earlier session";
+    EXPECT_EQ(ask(standin.state().login.token), "demo_dev");
+}
+
+TEST(StandinService, StartsOnFreePortsAndReportsAPortInUse) {
+    standin::Service first;
+    ASSERT_TRUE(first.Start());
+    EXPECT_GT(first.Port(Role::Developer), 0);
+    EXPECT_NE(first.Port(Role::Developer), first.Port(Role::Agent));
+    EXPECT_EQ(first.BaseUrl(Role::Agent), "http://127.0.0.1:" + std::to_string(first.Port(Role::Agent)) + "/");
+
+    standin::Service second;
+    EXPECT_FALSE(second.Start(first.Port(Role::Developer), 0));
+    EXPECT_EQ(second.Port(Role::Developer), 0);
+    first.Stop();
+    first.Stop();
+}
+
+}  // namespace
