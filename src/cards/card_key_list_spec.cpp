@@ -14,9 +14,8 @@
 namespace cards::card_list {
 namespace {
 
-// A row is nine fields, the remark last. Splitting a row drops an empty last part, so a key with
-// an empty remark arrives as eight parts; it is shown with an empty remark. Shorter rows are left out.
-constexpr int kRowFields = 8;
+// A row is nine fields, the remark last (possibly empty). Shorter rows are left out.
+constexpr int kRowFields = 9;
 
 ui::FilterCombo SearchFieldFilter() { return {kSearchField, {"卡密", "备注", "使用者"}, 1, false}; }
 ui::FilterCombo CardTypeFilter() {

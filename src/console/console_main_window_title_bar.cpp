@@ -40,6 +40,8 @@ void AddTitleBar(kit::Form& form, const std::string& parent, const ConsoleVarian
                  core::ClientState& state) {
     form.Add(kit::GroupBox(kTitleBar, {0, 0, 1390, 60}).In(parent).SetColour(kBarColour));
     form.Add(kit::Picture("图片框EX3", {20, 20, 20, 20}, "logo.png").In(kTitleBar));
+    // 12 px bold is the largest logo text that stays whole in its 44 pixels and ends before
+    // "网络验证" beside it begins (the two labels overlap by 6 pixels).
     form.Add(kit::Label("标签EX1", {46, 15, 44, 30}, "Veskar")
                  .In(kTitleBar)
                  .SetFontSize(12)

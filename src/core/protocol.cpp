@@ -49,6 +49,20 @@ ActionOutcome ReadActionReply(std::string_view reply, const ActionMessages& mess
     return {false, messages.failure};
 }
 
+namespace {
+
+// The fields of one row. Unlike a plain split, an empty last field is kept: a record whose last
+// member is empty ("...</f>") still has all its fields, and a list does not drop it as too short.
+std::vector<std::string> RowFields(std::string_view row) {
+    std::vector<std::string_view> cells = SplitViews(row, kFieldSeparator);
+    std::vector<std::string> fields(cells.begin(), cells.end());
+    if (row.size() >= kFieldSeparator.size() && row.substr(row.size() - kFieldSeparator.size()) == kFieldSeparator)
+        fields.emplace_back();
+    return fields;
+}
+
+}  // namespace
+
 bool ReadListPage(std::string_view reply, ListPageData& out,
                   std::initializer_list<std::string_view> noChangeCodes) {
     for (std::string_view code : noChangeCodes) {
@@ -59,10 +73,7 @@ bool ReadListPage(std::string_view reply, ListPageData& out,
     std::vector<std::string_view> rows = SplitViews(parts[0], kRowSeparator);
     ListPageData page;
     page.rows.reserve(rows.size());
-    for (std::string_view row : rows) {
-        std::vector<std::string_view> cells = SplitViews(row, kFieldSeparator);
-        page.rows.emplace_back(cells.begin(), cells.end());
-    }
+    for (std::string_view row : rows) page.rows.push_back(RowFields(row));
     page.pageCount = std::string(parts[1]);
     out = std::move(page);
     return true;

@@ -75,6 +75,7 @@ struct ListPageData {
 
 // False (out untouched) when the reply is one of the no-change codes or does not split into
 // exactly two parts at "</y>"; otherwise rows split at "</h>" and "</f>" and the page count text.
+// A row that ends in "</f>" keeps its empty last field.
 bool ReadListPage(std::string_view reply, ListPageData& out,
                   std::initializer_list<std::string_view> noChangeCodes = {"-101", "-102", "-103"});
 

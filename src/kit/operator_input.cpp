@@ -25,6 +25,16 @@ bool Focusable(ControlKind kind) {
 
 void Fire(Desktop& desktop, Handle window, Event event) { desktop.Dispatch(window, event); }
 
+void FireMouse(Desktop& desktop, Handle window, const std::string& control, EventKind kind, MouseButton button) {
+    if (!Usable(desktop, window, control)) return;
+    Event e{kind, control};
+    e.button = button;
+    Point p = desktop.system().CursorPosition();
+    e.x = p.x;
+    e.y = p.y;
+    Fire(desktop, window, e);
+}
+
 }  // namespace
 
 void Focus(Desktop& desktop, Handle window, const std::string& control) {
@@ -42,23 +52,11 @@ void Type(Desktop& desktop, Handle window, const std::string& control, const std
 }
 
 void Press(Desktop& desktop, Handle window, const std::string& control, MouseButton button) {
-    if (!Usable(desktop, window, control)) return;
-    Event e{EventKind::MousePress, control};
-    e.button = button;
-    Point p = desktop.system().CursorPosition();
-    e.x = p.x;
-    e.y = p.y;
-    Fire(desktop, window, e);
+    FireMouse(desktop, window, control, EventKind::MousePress, button);
 }
 
 void Release(Desktop& desktop, Handle window, const std::string& control, MouseButton button) {
-    if (!Usable(desktop, window, control)) return;
-    Event e{EventKind::MouseRelease, control};
-    e.button = button;
-    Point p = desktop.system().CursorPosition();
-    e.x = p.x;
-    e.y = p.y;
-    Fire(desktop, window, e);
+    FireMouse(desktop, window, control, EventKind::MouseRelease, button);
 }
 
 void Click(Desktop& desktop, Handle window, const std::string& control, MouseButton button) {
@@ -67,11 +65,7 @@ void Click(Desktop& desktop, Handle window, const std::string& control, MouseBut
     if (desktop.active() != window) desktop.Activate(window);
     if (c && Focusable(c->kind())) Focus(desktop, window, control);
     Press(desktop, window, control, button);
-    Release(desktop, window, control, button);
-    c = Target(desktop, window, control);
-    if (!c || button != MouseButton::Left) return;
-    if (c->kind() == ControlKind::CheckBox) c->SetChecked(!c->checked());
-    Fire(desktop, window, Event{EventKind::Click, control});
+    ReleaseAndClick(desktop, window, control, button);
 }
 
 void ReleaseAndClick(Desktop& desktop, Handle window, const std::string& control, MouseButton button) {

@@ -91,7 +91,7 @@ TEST_F(ExportTest, CheckedKeysOfThePageGoToTheChosenFileAsGbkLines) {
     d.Click(page, "按钮_卡密列表_导出卡密");
 
     ASSERT_EQ(d.FileDialogs().size(), 1u);
-    const kit::FileDialogRequest& dialog = d.FileDialogs()[0];
+    const kit::FileDialogRequest dialog = d.FileDialogs()[0];  // a copy: the list grows below
     EXPECT_TRUE(dialog.save);
     EXPECT_EQ(dialog.title, "卡密导出");
     EXPECT_NE(dialog.filter.find("*.txt"), std::string::npos);

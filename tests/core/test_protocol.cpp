@@ -77,7 +77,9 @@ TEST(ActionReply, WholeReplyIsComparedWithSuccessThenTheCodesInOrder) {
 TEST(ListPage, SplitsRowsCellsAndPageCount) {
     ListPageData page;
     ASSERT_TRUE(ReadListPage("1</f>中文</f></h>2</f></f>x</y>7", page));
-    EXPECT_EQ(page.rows, (Rows{{"1", "中文"}, {"2", "", "x"}}));
+    // A row ending in a field separator keeps its empty last field, so a record whose last member
+    // is empty is not taken for a short row.
+    EXPECT_EQ(page.rows, (Rows{{"1", "中文", ""}, {"2", "", "x"}}));
     EXPECT_EQ(page.pageCount, "7");
 }
 

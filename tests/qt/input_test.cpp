@@ -117,17 +117,22 @@ TEST_F(InputTest, TheOperatorsComboPickIsASelection) {
     EXPECT_THAT(log, ElementsAre("组合框_类型 selection changed"));
 }
 
-TEST_F(InputTest, ReportListCellClickDoubleClickAndRowCheck) {
+TEST_F(InputTest, ReportListCellClickDoubleClickAndCheckColumnClick) {
     auto* table = Peer<QTableWidget>(window, "超级列表框_列表");
     QRect cell = table->visualItemRect(table->item(1, 2));
     PressMouse(table->viewport(), cell.center());
     ReleaseMouse(table->viewport(), cell.center());
     EXPECT_EQ(W()["超级列表框_列表"].selectedRow(), 2);
     emit table->cellDoubleClicked(0, 0);
-    table->item(2, 0)->setCheckState(Qt::Checked);
-    EXPECT_TRUE(W()["超级列表框_列表"].RowChecked(3));
+    // A click in the check-box column is a cell click only; this form's page does not toggle checks.
+    QRect checkCell = table->visualItemRect(table->item(2, 0));
+    QPoint nearTheBox(checkCell.left() + checkCell.height() / 2, checkCell.center().y());
+    PressMouse(table->viewport(), nearTheBox);
+    ReleaseMouse(table->viewport(), nearTheBox);
+    EXPECT_FALSE(W()["超级列表框_列表"].RowChecked(3));
+    EXPECT_EQ(table->item(2, 0)->checkState(), Qt::Unchecked);
     EXPECT_THAT(log, ElementsAre("超级列表框_列表 cell click 2,3", "超级列表框_列表 cell second gesture 1,1",
-                                 "超级列表框_列表 row check changed 3,0"));
+                                 "超级列表框_列表 cell click 3,1"));
 }
 
 TEST_F(InputTest, TheOperatorsTabChangeIsASelection) {

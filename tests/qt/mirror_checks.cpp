@@ -19,6 +19,14 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// A cell's text as a list shows it: its line breaks ("\r\n", "\r" or "\n") as "\n", without the
+// breaks that end it.
+QString CellLines(const std::string& s) {
+    QString shown = Q(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    while (shown.endsWith(u'\n')) shown.chop(1);
+    return shown;
+}
+
 void ExpectReportList(const kit::Control& c, QTableWidget* table) {
     ASSERT_NE(table, nullptr) << c.name();
     EXPECT_FALSE(table->verticalHeader()->isVisible()) << c.name();
@@ -38,7 +46,7 @@ void ExpectReportList(const kit::Control& c, QTableWidget* table) {
         for (int col = 1; col <= static_cast<int>(c.columns().size()); ++col) {
             QTableWidgetItem* item = table->item(r - 1, col - 1);
             ASSERT_NE(item, nullptr) << c.name() << " cell " << r << "," << col;
-            EXPECT_EQ(item->text(), Q(c.Cell(r, col))) << c.name() << " cell " << r << "," << col;
+            EXPECT_EQ(item->text(), CellLines(c.Cell(r, col))) << c.name() << " cell " << r << "," << col;
             EXPECT_EQ(item->data(kit::qt::kCellEnabledRole).toBool(), c.CellEnabled(r, col));
             const kit::Colour colour = c.CellColour(r, col);
             if (colour != kit::kNoColour) {
@@ -46,12 +54,15 @@ void ExpectReportList(const kit::Control& c, QTableWidget* table) {
                           QColor(kit::RedOf(colour), kit::GreenOf(colour), kit::BlueOf(colour)));
             }
         }
+        // The check box shows the row's check but is never Qt's to toggle: the page toggles it.
         QTableWidgetItem* first = table->item(r - 1, 0);
-        if (c.checkColumn() && first) {
-            EXPECT_TRUE(first->flags() & Qt::ItemIsUserCheckable) << c.name() << " row " << r;
+        if (!first) continue;
+        EXPECT_FALSE(first->flags() & Qt::ItemIsUserCheckable) << c.name() << " row " << r;
+        if (c.checkColumn()) {
+            EXPECT_FALSE(first->data(Qt::CheckStateRole).isNull()) << c.name() << " row " << r;
             EXPECT_EQ(first->checkState() == Qt::Checked, c.RowChecked(r)) << c.name() << " row " << r;
-        } else if (first) {
-            EXPECT_FALSE(first->flags() & Qt::ItemIsUserCheckable) << c.name() << " row " << r;
+        } else {
+            EXPECT_TRUE(first->data(Qt::CheckStateRole).isNull()) << c.name() << " row " << r;
         }
     }
     if (c.selectedRow() > 0) {
