@@ -1,5 +1,5 @@
 // The controls of the card-key list page: filters across the top, the list, the checked-row
-// buttons and paging along the bottom, the toast panel and the confirmation panel.
+// buttons and paging along the bottom, the confirmation panel and the toast panel over it.
 #include "cards/card_key_list.h"
 #include "cards/cards_forms.h"
 #include "ui/confirm_panel.h"
@@ -62,9 +62,11 @@ kit::Form ListForm(const Variant& variant) {
     form.Add(kit::Button(kPrevious, {972, kFootTop, 84, kBarHeight}, "上一页"));
     form.Add(kit::Button(kNext, {1066, kFootTop, 84, kBarHeight}, "下一页"));
 
+    // The toast panel comes last so that it lies over the confirmation panel: a toast shown while
+    // the panel is up stays visible.
+    ui::AddConfirmPanel(form, ui::ConfirmPanelSpec{}, {424, 265, 312, 130}, ui::kPromptCurrentOperation);
     form.Add(ui::ToastPanelGroup({kToastAt.x, kToastAt.y, 312, 50}));
     form.Add(ui::ToastPanelLabel({0, 0, 312, 50}));
-    ui::AddConfirmPanel(form, ui::ConfirmPanelSpec{}, {424, 265, 312, 130}, ui::kPromptCurrentOperation);
     return form;
 }
 

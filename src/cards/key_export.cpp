@@ -8,29 +8,6 @@
 #include "ui/toast.h"
 
 namespace cards {
-namespace {
-
-WallClock& ClockSlot() {
-    static WallClock clock;
-    return clock;
-}
-
-std::tm LocalTimeNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
-
-}  // namespace
-
-void SetExportClock(WallClock clock) { ClockSlot() = std::move(clock); }
-
-std::tm ExportClockNow() {
-    const WallClock& clock = ClockSlot();
-    return clock ? clock() : LocalTimeNow();
-}
-
 std::string ExportFileName(const std::tm& time) {
     std::string name = std::to_string(time.tm_year + 1900) + "年" + std::to_string(time.tm_mon + 1) + "月" +
                        std::to_string(time.tm_mday) + "日";
@@ -52,7 +29,7 @@ void SaveKeysWithDialog(kit::Window& window, kit::Point toastAt, const std::stri
     request.title = kExportDialogTitle;
     request.filter = kExportFilter;
     request.folder = window.desktop().system().DesktopFolder();
-    request.fileName = ExportFileName(ExportClockNow());
+    request.fileName = ExportFileName(window.desktop().clock().LocalTime());
     const std::optional<std::string> chosen = window.desktop().system().RunFileDialog(request);
     const bool saved = chosen && core::SaveBytesToFile(std::filesystem::path(*chosen), core::ToGbk(fileText));
     ui::ShowToast(window, toastAt.x, toastAt.y, saved ? kExportSucceeded : kExportFailed);

@@ -3,7 +3,6 @@
 // file name made of the current date and time, the text written as GBK, and a toast with the
 // outcome. The card-key list and the key view both export this way.
 #include <ctime>
-#include <functional>
 #include <string>
 
 #include "kit/form.h"
@@ -15,12 +14,6 @@ inline constexpr const char* kExportDialogTitle = "卡密导出";
 inline constexpr const char* kExportFilter = "文本文件(*.txt)|*.txt";
 inline constexpr const char* kExportSucceeded = "卡密导出成功.";
 inline constexpr const char* kExportFailed = "卡密导出失败.";
-
-// The wall clock the proposed file names are read from: the local time, unless a test set its own
-// (an empty function goes back to the local time).
-using WallClock = std::function<std::tm()>;
-void SetExportClock(WallClock clock);
-std::tm ExportClockNow();
 
 // Year "年" month "月" day "日", then hour "时" minute "分" second "秒" as far as the last of them
 // that is not 0 (nothing after the day at midnight), numbers without leading zeros, then ".txt":

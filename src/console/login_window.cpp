@@ -57,10 +57,14 @@ void KeepSettings(kit::Window& w, core::ClientState& state, const std::string& u
                   const std::string& password) {
     const auto ini = core::ConfigIniPath(state.login);
     const bool remember = w["选择框_记住密码"].checked();
+    kit::SystemPorts& system = w.desktop().system();
+    // One password is remembered at a time, that of the last login: a login under another user
+    // name forgets the one remembered before.
+    const std::string previousUser = core::IniGet(ini, kSection, kUserNameKey, "");
+    if (previousUser != userName) system.CredentialErase(RememberedPasswordKey(previousUser));
     core::IniPut(ini, kSection, kUserNameKey, userName);
     core::IniPut(ini, kSection, kRememberKey, remember ? "1" : "0");
     core::IniPut(ini, kSection, kPasswordKey, "");
-    kit::SystemPorts& system = w.desktop().system();
     if (remember)
         system.CredentialPut(RememberedPasswordKey(userName), password);
     else
@@ -97,11 +101,23 @@ void RestoreConsole(kit::Window& w) {
     console->Show();
 }
 
-void OpenIfBuilt(kit::Window& w, const char* form, bool hideLogin, kit::Handle parent) {
+// The tray icon's menu stands above the pointer: its left edge at the pointer's x, its top edge
+// 206 pixels above the pointer's y (the menu's own created handler places it below the pointer).
+void OpenTrayMenu(kit::Window& w) {
+    kit::Desktop& desktop = w.desktop();
+    if (!desktop.forms().Find(kTrayMenuWindow)) return;
+    const kit::Handle menu = desktop.Open(kTrayMenuWindow);
+    const kit::Point pointer = desktop.system().CursorPosition();
+    ui::MoveWindowTo(desktop, menu, pointer.y - 206, pointer.x);
+}
+
+// Registration and password recovery take the login window's place; they show it again when they
+// close. It is hidden only while the window it opened stands, so that a window is always shown.
+void HideAndOpen(kit::Window& w, const char* form) {
     kit::Desktop& desktop = w.desktop();
     if (!desktop.forms().Find(form)) return;
-    if (hideLogin) w.Hide();
-    desktop.Open(form, parent);
+    const kit::Handle opened = desktop.Open(form, w.handle());
+    if (desktop.Find(opened) && w.alive()) w.Hide();
 }
 
 }  // namespace
@@ -161,14 +177,14 @@ void RegisterLoginWindow(kit::FormRegistry& forms, core::ClientState& state) {
         w.desktop().system().OpenWebAddress(state.settings.webSite);
     });
     form.On("标签EX2", EventKind::Click,
-            [](kit::Window& w, const kit::Event&) { OpenIfBuilt(w, kRegistrationWindow, true, w.handle()); });
+            [](kit::Window& w, const kit::Event&) { HideAndOpen(w, kRegistrationWindow); });
     form.On("标签EX4", EventKind::Click,
-            [](kit::Window& w, const kit::Event&) { OpenIfBuilt(w, kPasswordRecoveryWindow, true, w.handle()); });
+            [](kit::Window& w, const kit::Event&) { HideAndOpen(w, kPasswordRecoveryWindow); });
     form.On("托盘图标_全局", EventKind::MouseRelease, [](kit::Window& w, const kit::Event& e) {
         if (e.button == kit::MouseButton::Left)
             RestoreConsole(w);
-        else
-            OpenIfBuilt(w, kTrayMenuWindow, false, 0);
+        else if (e.button == kit::MouseButton::Right)
+            OpenTrayMenu(w);
     });
     forms.Add(std::move(form));
 }

@@ -254,7 +254,8 @@ std::string HttpRequest(HttpArgs& args) {
   try {
     Transfer transfer;
     std::string reply = RunTransfer(args, transfer);
-    args.returnedHeaders = NormaliseSetCookie(transfer.headers);
+    const bool headersFit = transfer.headers.size() < kHttpReplyHeaderBufferBytes;
+    args.returnedHeaders = headersFit ? NormaliseSetCookie(transfer.headers) : std::string();
     args.returnedCookies = CookiesFromHeaders(args.returnedHeaders);
     if (args.cookies) args.cookies = MergeCookies(*args.cookies, args.returnedCookies);
     return reply;

@@ -23,6 +23,10 @@ inline constexpr long kHttpTotalTimeoutSeconds = 60;
 // A reply larger than this many bytes is a failed request.
 inline constexpr std::size_t kHttpMaxReplyBytes = 64u * 1024u * 1024u;
 
+// Room for the reply's header block with a terminating zero: a longer block leaves the returned
+// headers (and so the returned cookies) empty; the body is returned all the same.
+inline constexpr std::size_t kHttpReplyHeaderBufferBytes = 5000;
+
 struct HttpArgs {
   std::string url;                      // "http://" or "https://" address
   int method = kHttpGet;                // kHttpGet, kHttpPost or kHttpHead
@@ -30,7 +34,7 @@ struct HttpArgs {
   std::optional<std::string> cookies;   // in: sent as one Cookie header; out: merged with the reply's
   std::string returnedCookies;          // out: "name=value" items the reply set, joined by "; "
   std::string extraHeaders;             // further request headers, lines separated by "\r\n"
-  std::string returnedHeaders;          // out: the final reply's raw header block
+  std::string returnedHeaders;          // out: the final reply's raw header block ("" when too long)
   bool noRedirect = false;              // true: do not follow redirects
   std::string bodyBytes;                // when non-empty, sent instead of `body`
   std::string proxy;                    // "host:port"; empty = no proxy

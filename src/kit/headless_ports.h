@@ -19,9 +19,13 @@ public:
     // Advances in 10 ms slices, running the queued messages after each.
     void WaitPumping(Desktop& desktop, int ms) override;
     void Advance(std::int64_t ms) { now_ += ms; }
+    // The wall clock's date and time as a test sets it; the real local time until then.
+    std::tm LocalTime() override { return localTime_ ? *localTime_ : ClockPort::LocalTime(); }
+    void SetLocalTime(const std::tm& time) { localTime_ = time; }
 
 private:
     std::int64_t now_ = 1'000'000;
+    std::optional<std::tm> localTime_;
 };
 
 class HeadlessSystem : public SystemPorts {

@@ -3,6 +3,7 @@
 // the browser, file dialogs, special folders, the credential store, random numbers and the end of the
 // program. The application plugs in real ports; tests plug in headless ones that record and script.
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,8 @@ public:
     virtual void Pause(Desktop& desktop, int ms) = 0;
     // Waits `ms` while pending window messages and the operator's input are processed.
     virtual void WaitPumping(Desktop& desktop, int ms) = 0;
+    // The local date and time of the wall clock (file names made of the date, ...).
+    virtual std::tm LocalTime();
 };
 
 struct FileDialogRequest {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/text_ops.h"
+
 namespace ui {
 
 std::vector<WindowRecord> EnumerateWindows(kit::Desktop& desktop) {
@@ -16,7 +18,7 @@ kit::Handle FindWindowByTitle(kit::Desktop& desktop, const std::string& text) {
     if (error == std::errc() && end == text.data() + text.size() && desktop.Find(asHandle)) return asHandle;
     for (const WindowRecord& record : EnumerateWindows(desktop)) {
         // A window destroyed while earlier records were walked no longer counts.
-        if (desktop.Find(record.handle) && record.title.find(text) != std::string::npos) return record.handle;
+        if (desktop.Find(record.handle) && core::PositionOf(record.title, text) > 0) return record.handle;
         desktop.PumpPendingEvents();
     }
     return 0;

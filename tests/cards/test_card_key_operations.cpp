@@ -36,7 +36,9 @@ TEST_P(CardOperationsTest, DeleteSendsTheRowsKeyEncodedAndReloadsTheShownPage) {
     const std::string key = Cell(3, 2);
     const std::string label = Label();
 
+    const std::int64_t asked = d.clock().NowMs();
     d.ClickCell(page, kList, 3, 8);
+    EXPECT_EQ(d.clock().NowMs() - asked, 260) << "26 fade steps of 10 ms: the panel is not moved first";
     EXPECT_TRUE(d.Ctl(page, kPanel).visible());
     EXPECT_EQ(d.Ctl(page, kPanel).fade(), 255);
     EXPECT_EQ(d.Ctl(page, "标签_确认提示").text(), "您正在进行当前操作\r\n\r\n是否继续？");
@@ -212,7 +214,9 @@ TEST_F(CardPageTest, CancelForgetsTheKeyAndALaterRowIsAskedAndDeletedAlone) {
     const kit::Handle page = OpenAs(Role::Developer);
     const std::string second = Cell(2, 2);
     d.ClickCell(page, kList, 1, 8);
+    const std::int64_t cancelled = d.clock().NowMs();
     d.Click(page, kCancel);
+    EXPECT_EQ(d.clock().NowMs() - cancelled, 260);
     EXPECT_FALSE(d.Ctl(page, kPanel).visible());
     EXPECT_EQ(d.Ctl(page, kPanel).fade(), 0);
     EXPECT_TRUE(d.RequestsFor(Pages(Role::Developer).remove).empty());

@@ -60,10 +60,9 @@ TEST(KeyFileText, FollowsOrderAndCamOfTheSettings) {
 class ExportTest : public CardPageTest {
 protected:
     void SetUp() override {
-        cards::SetExportClock([] { return At(2018, 10, 4, 9, 5, 30); });
+        d.clock().SetLocalTime(At(2018, 10, 4, 9, 5, 30));
         d.system().desktopFolder = (d.standin().runDirectory() / "desktop").string();
     }
-    void TearDown() override { cards::SetExportClock({}); }
 
     std::filesystem::path Target(const std::string& name) { return d.standin().runDirectory() / name; }
 

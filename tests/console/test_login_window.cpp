@@ -38,6 +38,10 @@ protected:
 };
 
 TEST_F(LoginWindowTest, BothRolesLogInAndOpenTheirConsole) {
+    StartUp();
+    EXPECT_EQ(state().login.token, "") << "no token before the first login";
+    const std::string developerUrl = state().login.developerBaseUrl;
+    const std::string agentUrl = state().login.agentBaseUrl;
     for (Role role : {Role::Developer, Role::Agent}) {
         kit::Handle console = LogIn(role);
         ASSERT_NE(console, 0);
@@ -53,6 +57,8 @@ TEST_F(LoginWindowTest, BothRolesLogInAndOpenTheirConsole) {
         desktop().Destroy(console);
         Win(loginWindow()).Show();
     }
+    EXPECT_EQ(state().login.developerBaseUrl, developerUrl) << "a login changes no base address";
+    EXPECT_EQ(state().login.agentBaseUrl, agentUrl);
     auto logins = RequestsFor(core::kAgentLoginPage);
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins[0].fields.size(), 1u) << "the login body is one scrambled text without a key";
@@ -123,6 +129,45 @@ TEST_F(LoginWindowTest, RememberOnAndOffAcrossStarts) {
     EXPECT_TRUE(system().credentials.empty());
 }
 
+TEST_F(LoginWindowTest, ATokenOf32CharactersLogsInEvenWithoutAName) {
+    const std::string token = "0123456789abcdef0123456789ABCDEF";
+    QueueReply(Role::Developer, core::kDeveloperLoginPage, R"({"token":")" + token + R"("})");
+    kit::Handle login = StartUp();
+    Type(login, "编辑框_用户名", "someone");
+    Click(login, "超级按钮_开发者登录");
+    EXPECT_EQ(state().login.token, token);
+    EXPECT_EQ(state().login.displayName, "");
+    EXPECT_EQ(state().login.loginUserName, "someone");
+    EXPECT_EQ(IniValue("User name"), "someone") << "the settings of a successful login are written";
+}
+
+TEST_F(LoginWindowTest, ADeletedSettingsFileGivesEmptyBoxesAtTheNextStart) {
+    kit::Handle login = StartUp();
+    Click(login, "选择框_记住密码");
+    ASSERT_NE(LogIn(Role::Developer), 0);
+    ASSERT_FALSE(system().credentials.empty());
+    std::filesystem::remove(Ini());
+    login = Restart();
+    EXPECT_EQ(Text(login, "编辑框_用户名"), "");
+    EXPECT_FALSE(Ctl(login, "选择框_记住密码").checked());
+    EXPECT_EQ(Text(login, "编辑框_密码"), "");
+}
+
+TEST_F(LoginWindowTest, OnlyTheLastLoginsPasswordIsRemembered) {
+    kit::Handle login = StartUp();
+    Click(login, "选择框_记住密码");
+    ASSERT_NE(LogIn(Role::Developer), 0);
+    login = Restart();
+    ASSERT_TRUE(Ctl(login, "选择框_记住密码").checked());
+    ASSERT_NE(LogIn(Role::Agent), 0);  // another user name, still remembered
+    EXPECT_EQ(system().credentials.size(), 1u);
+    EXPECT_EQ(system().credentials[console::RememberedPasswordKey(std::string(standin::kDemoAgentUser))],
+              std::string(standin::kDemoAgentPassword));
+    login = Restart();
+    EXPECT_EQ(Text(login, "编辑框_用户名"), std::string(standin::kDemoAgentUser));
+    EXPECT_EQ(Text(login, "编辑框_密码"), std::string(standin::kDemoAgentPassword));
+}
+
 TEST_F(LoginWindowTest, AnOldScrambledPasswordIsMovedToTheCredentialStore) {
     const auto& s = state().settings;
     std::filesystem::create_directories(state().login.runDirectory);
@@ -172,6 +217,54 @@ TEST_F(LoginWindowTest, TheTrayIconRestoresAHiddenConsoleOnly) {
     Click(login, "托盘图标_全局");
     EXPECT_TRUE(Win(console).visible());
     EXPECT_EQ(Win(console).state(), kit::WindowState::Normal);
+}
+
+}  // namespace
+
+namespace {
+
+// Registration and password recovery hide the login window and open with it as parent; a window
+// that does not stay open leaves the login window shown.
+TEST_F(LoginWindowTest, RegistrationAndRecoveryTakeTheLoginWindowsPlace) {
+    struct Case {
+        const char* label;
+        const char* form;
+        bool closesAtOnce;
+    };
+    const Case cases[] = {
+        {"标签EX2", console::kRegistrationWindow, false},
+        {"标签EX4", console::kPasswordRecoveryWindow, false},
+        {"标签EX2", console::kRegistrationWindow, true},
+        {"标签EX4", console::kPasswordRecoveryWindow, true},
+    };
+    kit::Handle login = StartUp();
+    for (const Case& c : cases) {
+        kit::Form stub(c.form, c.form, 400, 300);
+        if (c.closesAtOnce)
+            stub.OnWindow(kit::EventKind::Created, [](kit::Window& w, const kit::Event&) { w.desktop().Destroy(w.handle()); });
+        forms().Add(std::move(stub));
+        Click(login, c.label);
+        const kit::Handle opened = WindowOfForm(c.form);
+        EXPECT_EQ(Win(login).visible(), c.closesAtOnce) << c.label;
+        if (!c.closesAtOnce) {
+            ASSERT_NE(opened, 0) << c.label;
+            EXPECT_EQ(Win(opened).parent(), login) << c.label;
+            desktop().Destroy(opened);
+            Win(login).Show();
+        }
+    }
+}
+
+TEST_F(LoginWindowTest, TheTrayMenuOpensAboveThePointer) {
+    forms().Add(kit::Form(console::kTrayMenuWindow, "", 120, 200));
+    kit::Handle login = StartUp();
+    system().cursor = {600, 500};
+    RightClick(login, "托盘图标_全局");
+    const kit::Handle menu = WindowOfForm(console::kTrayMenuWindow);
+    ASSERT_NE(menu, 0);
+    EXPECT_EQ(Win(menu).parent(), 0);
+    EXPECT_EQ(Win(menu).rect(), (kit::Rect{600, 294, 120, 200}));
+    EXPECT_TRUE(Win(login).visible());
 }
 
 }  // namespace

@@ -229,6 +229,11 @@ protected:
         server_.Get("/target", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("moved", "text/plain");
         });
+        server_.Post("/long-headers", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_header("Set-Cookie", "a=9");
+            res.set_header("X-Filler", std::string(std::stoul(req.body), 'x'));
+            res.set_content("ok", "text/plain");
+        });
         server_.Post("/bytes", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string("a\0\xD6\xD0", 4), "application/octet-stream");
         });
@@ -276,6 +281,21 @@ TEST_F(HttpReplies, CookiesOfTheReplyAreMergedIntoTheOnesSent) {
     args.cookies.reset();
     core::HttpRequest(args);
     EXPECT_FALSE(args.cookies.has_value()) << "cookies not given stay not given";
+}
+
+TEST_F(HttpReplies, AHeaderBlockBeyondItsBufferIsNotReturnedButTheBodyIs) {
+    for (std::size_t filler : {std::size_t{100}, std::size_t{6000}}) {
+        core::HttpArgs args;
+        args.url = Url("/long-headers");
+        args.method = core::kHttpPost;
+        args.body = std::to_string(filler);
+        args.cookies = "b=2";
+        EXPECT_EQ(core::HttpRequest(args), "ok") << filler;
+        const bool fits = filler < 1000;
+        EXPECT_EQ(args.returnedHeaders.empty(), !fits) << filler;
+        EXPECT_EQ(args.returnedCookies, fits ? "a=9" : "") << filler;
+        EXPECT_EQ(*args.cookies, fits ? "a=9; b=2" : "b=2") << filler;
+    }
 }
 
 TEST_F(HttpReplies, RedirectsAreFollowedUnlessForbidden) {

@@ -52,6 +52,11 @@ TEST_F(ToastAndFinder, FinderRules) {
     // A decimal handle finds its window even though no title contains it.
     EXPECT_EQ(ui::FindWindowByTitle(d, std::to_string(other)), other);
     EXPECT_EQ(ui::FindWindowByTitle(d, "公告信息"), 0);
+    // The empty text is found in every title but an empty one.
+    forms().Add(kit::Form("Untitled", "", 100, 100));
+    kit::Handle untitled = Open("Untitled");
+    EXPECT_EQ(ui::FindWindowByTitle(d, ""), page);
+    d.Destroy(untitled);
     d.Destroy(page);
     EXPECT_EQ(ui::WindowTitle(d, page), "");
     EXPECT_EQ(ui::FindWindowByTitle(d, std::to_string(page)), 0);
