@@ -11,6 +11,7 @@
 #include "core/service_call.h"
 #include "kit/desktop.h"
 #include "ui/page_placement.h"
+#include "ui/window_finder.h"
 
 namespace console {
 namespace {
@@ -91,7 +92,9 @@ bool LoadHomeCounts(kit::Window& home, core::ClientState& state) {
     const std::string reply =
         core::PostPage(state, variant->role, variant->countsPage, core::FormBody(state.login.token));
     if (reply == core::kReplyInvalid || reply == core::kReplyElsewhere) {
+        // The page goes with its console; one shown without a console closes on its own.
         EndConsoleLogin(home.desktop(), home.parent());
+        ui::PostCloseMessage(home.desktop(), home.handle());
         return false;
     }
     core::JsonObject counts;

@@ -15,7 +15,8 @@ void RegisterHomeWindows(kit::FormRegistry& forms, core::ClientState& state);
 
 // Asks the service for the counts and shows each in its tile, as the reply gives it (a reply that
 // is not a JSON object, or lacks a member, leaves the tile empty). A reply of exactly "-101" or
-// "-102" ends the login of the console that holds the page (EndConsoleLogin) and gives false.
+// "-102" ends the login of the console that holds the page (EndConsoleLogin), closes the page
+// from the message queue (a page shown without a console goes too) and gives false.
 // Does nothing (true) for a window that is no home page.
 bool LoadHomeCounts(kit::Window& home, core::ClientState& state);
 

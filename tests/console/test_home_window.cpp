@@ -136,6 +136,20 @@ TEST(HomeWindow, ALoginEndingHomeStepStopsTheNavigationAndTheConsoleGoesOnceTheC
     ExpectBackAtLogin(d, Role::Developer);
 }
 
+// A home page shown without a console (a login of the other role, or none) is told its login is
+// not accepted: it closes itself instead of standing there with empty tiles.
+TEST(HomeWindow, AHomePageWithoutAConsoleClosesItselfOnALoginEnd) {
+    for (Role role : {Role::Developer, Role::Agent}) {
+        SCOPED_TRACE(RoleName(role));
+        ConsoleDriver d;
+        d.QueueReply(role, CountsPage(role), "-102");
+        const kit::Handle home = d.Open(console::HomeFormName(role));
+        d.Drain();
+        EXPECT_FALSE(d.IsOpen(home));
+        EXPECT_TRUE(d.TakeFaults().empty());
+    }
+}
+
 struct TemplateButton {
     const char* name;
     const char* caption;

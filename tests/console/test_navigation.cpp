@@ -159,6 +159,25 @@ TEST(NavigationExpansion, AClickOnAGroupsCaptionStateOrIconActsAsAClickOnTheGrou
     EXPECT_EQ(d.Win(CurrentPage(d)).form().name(), console::HomeFormName(Role::Developer));
 }
 
+// Opening and closing groups only rearranges the column: the page on show stays, and so does the
+// highlight of the page label last clicked, even when its group is collapsed.
+TEST(NavigationExpansion, TogglingGroupsKeepsThePageOnShowAndTheHighlightedLabel) {
+    for (Role role : {Role::Developer, Role::Agent}) {
+        SCOPED_TRACE(RoleName(role));
+        ConsoleDriver d;
+        const kit::Handle console = LogInConsole(d, role);
+        ClickPageLabel(d, console, "在线列表");
+        const kit::Handle page = CurrentPage(d);
+        for (const char* box : {"分组框_用户", "分组框_财务", "分组框_卡密", "分组框_卡密"}) d.Click(console, box);
+        EXPECT_EQ(CurrentPage(d), page);
+        EXPECT_EQ(ChildrenOf(d, console), std::vector<kit::Handle>{page});
+        for (const std::string& label : PageLabels(role))
+            EXPECT_EQ(d.Ctl(console, "标签_" + label).textColour(), label == "在线列表" ? kLabelSelectedColour : kLabelColour)
+                << label;
+        EXPECT_EQ(d.Text(console, StateLabelOf(GroupBoxes(role).front())), "+");
+    }
+}
+
 TEST(NavigationExpansion, ExpandedHeightFollowsThePageLabelsTheGroupHoldsAtRunTime) {
     ConsoleDriver d;
     const std::string name = console::ConsoleFormName(Role::Agent);

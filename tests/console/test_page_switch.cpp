@@ -170,6 +170,32 @@ TEST(PageSwitch, MovingTheConsoleMovesThePageButNotTheDialogsItOpened) {
     EXPECT_EQ(d.Win(page).rect(), (kit::Rect{175, 83, 1160, 675}));
 }
 
+// The console moves whichever page is on show now: the home page it opened itself, a page that
+// replaced another, and nothing once the page on show was closed by other means.
+TEST(PageSwitch, TheConsoleMovesThePageOnShowNowAndNoPageBefore) {
+    for (Role role : {Role::Developer, Role::Agent}) {
+        SCOPED_TRACE(RoleName(role));
+        ConsoleDriver d;
+        const kit::Handle console = LogInConsole(d, role);
+        const kit::Handle home = CurrentPage(d);
+        d.Win(console).MoveTo(100, 50);
+        EXPECT_EQ(d.Win(home).rect(), (kit::Rect{325, 123, 1160, 675}));
+
+        ClickPageLabel(d, console, "用户列表");
+        ClickPageLabel(d, console, "单码列表");
+        const kit::Handle codes = CurrentPage(d);
+        d.Win(console).MoveTo(0, 0);
+        EXPECT_EQ(d.Win(codes).rect(), (kit::Rect{225, 73, 1160, 675}));
+
+        d.desktop().Destroy(codes);
+        d.Win(console).MoveTo(20, 20);
+        EXPECT_EQ(d.Win(console).rect().x, 20);
+        EXPECT_TRUE(d.TakeFaults().empty());
+        ClickPageLabel(d, console, "在线列表");
+        EXPECT_EQ(d.Win(CurrentPage(d)).rect(), (kit::Rect{245, 93, 1160, 675}));
+    }
+}
+
 TEST(PageSwitch, TheHomeGroupReopensTheHomePageInPlaceOfAnotherAndClearsTheHighlight) {
     for (Role role : {Role::Developer, Role::Agent}) {
         SCOPED_TRACE(RoleName(role));
@@ -190,16 +216,42 @@ TEST(PageSwitch, TheHomeGroupReopensTheHomePageInPlaceOfAnotherAndClearsTheHighl
 }
 
 TEST(PageSwitch, TheHomeGroupReloadsTheCountsOfTheHomePageOnShow) {
-    ConsoleDriver d;
-    const kit::Handle console = LogInConsole(d, Role::Developer);
-    const kit::Handle home = CurrentPage(d);
-    ASSERT_EQ(d.RequestsFor(kDeveloperCountsPage).size(), 1u);
-    d.QueueReply(Role::Developer, kDeveloperCountsPage, "{\"软件数量\":\"9\"}");
+    for (Role role : {Role::Developer, Role::Agent}) {
+        SCOPED_TRACE(RoleName(role));
+        ConsoleDriver d;
+        const kit::Handle console = LogInConsole(d, role);
+        const kit::Handle home = CurrentPage(d);
+        ASSERT_EQ(d.RequestsFor(CountsPage(role)).size(), 1u);
+        d.QueueReply(role, CountsPage(role), "{\"软件数量\":\"9\"}");
 
-    d.Click(console, "分组框_首页");
-    EXPECT_EQ(CurrentPage(d), home) << "not reopened";
-    EXPECT_EQ(d.RequestsFor(kDeveloperCountsPage).size(), 2u);
-    EXPECT_EQ(d.Text(home, "标签_首页信息_软件数量"), "9");
+        d.Click(console, GroupBoxes(role).front());
+        EXPECT_EQ(CurrentPage(d), home) << "not reopened";
+        EXPECT_EQ(d.RequestsFor(CountsPage(role)).size(), 2u);
+        EXPECT_EQ(d.Text(home, "标签_首页信息_软件数量"), "9");
+    }
+}
+
+// The page on show was closed by other means: the slot names no window, and whichever entry the
+// operator uses next opens its page normally.
+TEST(PageSwitch, AStaleRecordGivesWayToTheHomeGroupAsItDoesToAPageLabel) {
+    for (Role role : {Role::Developer, Role::Agent}) {
+        SCOPED_TRACE(RoleName(role));
+        ConsoleDriver d;
+        const kit::Handle console = LogInConsole(d, role);
+        ClickPageLabel(d, console, "卡密列表");
+        const kit::Handle cards = CurrentPage(d);
+        d.desktop().Destroy(cards);
+
+        d.Click(console, GroupBoxes(role).front());
+        ASSERT_TRUE(d.IsOpen(CurrentPage(d)));
+        EXPECT_EQ(d.Win(CurrentPage(d)).form().name(), console::HomeFormName(role));
+        EXPECT_EQ(ChildrenOf(d, console), std::vector<kit::Handle>{CurrentPage(d)});
+
+        d.desktop().Destroy(CurrentPage(d));
+        d.Click(console, GroupBoxes(role).front());
+        EXPECT_EQ(d.Win(CurrentPage(d)).form().name(), console::HomeFormName(role)) << "a stale home record too";
+        EXPECT_EQ(ChildrenOf(d, console).size(), 1u);
+    }
 }
 
 }  // namespace
