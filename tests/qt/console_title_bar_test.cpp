@@ -10,18 +10,10 @@
 namespace qt_tests {
 namespace {
 
-// Nothing listens here: the window's requests fail at once.
-constexpr const char* kClosedAddress = "http://127.0.0.1:9/";
-
 class ConsoleTitleBarTest : public PresentationTest {};
 
 TEST_F(ConsoleTitleBarTest, TheLogoTextFitsItsLabelInBothConsoles) {
-    core::ClientState state;
-    core::Settings settings;
-    settings.developerBaseUrl = kClosedAddress;
-    settings.agentBaseUrl = kClosedAddress;
-    core::StartUpCore(state, settings, std::filesystem::temp_directory_path() / "veskar-qt-tests");
-    console::RegisterAllForms(desktop().forms(), state);
+    RegisterConsoleForms();
     for (core::Role role : {core::Role::Developer, core::Role::Agent}) {
         const std::string form = console::ConsoleFormName(role);
         SCOPED_TRACE(form);

@@ -3,12 +3,24 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdlib>
+#include <filesystem>
 
+#include "console/all_forms.h"
 #include "kit/qt/application.h"
 #include "kit/qt/control_peer.h"
 #include "kit/qt/window_png.h"
 
 namespace qt_tests {
+
+void PresentationTest::RegisterConsoleForms() {
+    constexpr const char* kClosedAddress = "http://127.0.0.1:9/";
+    core::Settings settings;
+    settings.developerBaseUrl = kClosedAddress;
+    settings.agentBaseUrl = kClosedAddress;
+    core::StartUpCore(consoleState, settings, std::filesystem::temp_directory_path() / "veskar-qt-tests");
+    console::RegisterAllForms(desktop().forms(), consoleState);
+}
+
 
 void EnsureApplication() {
     if (QApplication::instance()) return;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/client_state.h"
 #include "kit/desktop.h"
 #include "kit/headless_ports.h"
 #include "kit/qt/presentation.h"
@@ -38,6 +39,10 @@ protected:
     }
     // Saves every open window as a PNG next to the working directory when the test has failed.
     void SaveWhatFailed();
+    // Registers every form of the console against a service address where nothing listens, so
+    // that the forms' requests fail at once.
+    void RegisterConsoleForms();
+    core::ClientState consoleState;
 
     // Events raised by handlers that the tests bind, in order ("控件名 event").
     std::vector<std::string> log;

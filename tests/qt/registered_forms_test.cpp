@@ -6,18 +6,10 @@
 namespace qt_tests {
 namespace {
 
-// Nothing listens here: the forms' requests fail at once.
-constexpr const char* kClosedAddress = "http://127.0.0.1:9/";
-
 class RegisteredFormsTest : public PresentationTest {};
 
 TEST_F(RegisteredFormsTest, EveryRegisteredFormMirrorsItsModel) {
-    core::ClientState state;
-    core::Settings settings;
-    settings.developerBaseUrl = kClosedAddress;
-    settings.agentBaseUrl = kClosedAddress;
-    core::StartUpCore(state, settings, std::filesystem::temp_directory_path() / "veskar-qt-tests");
-    console::RegisterAllForms(desktop().forms(), state);
+    RegisterConsoleForms();
     const auto names = desktop().forms().Names();
     if (names.empty()) std::printf("no forms are registered yet\n");
     for (const auto& name : names) {
