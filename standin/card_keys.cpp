@@ -6,40 +6,40 @@
 namespace standin {
 
 std::vector<CardKeyRecord>* CardKeyData::KeysOf(std::int64_t software) {
-  const auto found = bySoftware.find(software);
-  return found == bySoftware.end() ? nullptr : &found->second;
+    const auto found = bySoftware.find(software);
+    return found == bySoftware.end() ? nullptr : &found->second;
 }
 
 CardKeyRecord* CardKeyData::Find(std::int64_t software, std::string_view key) {
-  std::vector<CardKeyRecord>* keys = KeysOf(software);
-  if (!keys) return nullptr;
-  for (CardKeyRecord& record : *keys) {
-    if (record.key == key) return &record;
-  }
-  return nullptr;
+    std::vector<CardKeyRecord>* keys = KeysOf(software);
+    if (!keys) return nullptr;
+    for (CardKeyRecord& record : *keys) {
+        if (record.key == key) return &record;
+    }
+    return nullptr;
 }
 
 bool CardKeyData::Remove(std::int64_t software, std::string_view key) {
-  std::vector<CardKeyRecord>* keys = KeysOf(software);
-  if (!keys) return false;
-  const auto removed = std::erase_if(*keys, [&](const CardKeyRecord& record) { return record.key == key; });
-  return removed > 0;
+    std::vector<CardKeyRecord>* keys = KeysOf(software);
+    if (!keys) return false;
+    const auto removed = std::erase_if(*keys, [&](const CardKeyRecord& record) { return record.key == key; });
+    return removed > 0;
 }
 
 std::string NewCardKey(std::mt19937_64& random) {
-  static const char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-  std::string key;
-  for (int i = 0; i < 20; ++i) key += kAlphabet[random() % (sizeof kAlphabet - 1)];
-  return key;
+    static const char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    std::string key;
+    for (int i = 0; i < 20; ++i) key += kAlphabet[random() % (sizeof kAlphabet - 1)];
+    return key;
 }
 
 std::string StandinNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
 }
 
 }  // namespace standin

@@ -19,34 +19,34 @@ inline constexpr int kCardStateChanged = 1;
 inline constexpr int kCardStateRefunded = 2;
 
 struct CardKeyRecord {
-  std::string key;
-  std::string applicant;   // display name of the developer or agent the key was made for
-  int cardType = 1;        // 1..9, positions of the card-type names
-  std::string createdAt;   // "YYYY-MM-DD HH:MM:SS", "" when unknown
-  std::string usedAt;      // "" while unused
-  int state = kCardStateNormal;
-  int changeCount = 0;
-  std::string user;        // end user who used the key
-  std::string remark;
-  bool disabled = false;
-  bool changePeriodOver = false;  // too long since use for a change
+    std::string key;
+    std::string applicant;  // display name of the developer or agent the key was made for
+    int cardType = 1;       // 1..9, positions of the card-type names
+    std::string createdAt;  // "YYYY-MM-DD HH:MM:SS", "" when unknown
+    std::string usedAt;     // "" while unused
+    int state = kCardStateNormal;
+    int changeCount = 0;
+    std::string user;  // end user who used the key
+    std::string remark;
+    bool disabled = false;
+    bool changePeriodOver = false;  // too long since use for a change
 };
 
 // Keys of every software the stand-in knows; a software without keys still has its (empty) entry.
 struct CardKeyData {
-  std::map<std::int64_t, std::vector<CardKeyRecord>> bySoftware;
-  // How many changes an agent may make of one key; the developer has no limit.
-  int agentChangeLimit = 3;
-  // Whether agents may delete and refund keys.
-  bool agentMayDelete = true;
-  bool agentMayRefund = true;
+    std::map<std::int64_t, std::vector<CardKeyRecord>> bySoftware;
+    // How many changes an agent may make of one key; the developer has no limit.
+    int agentChangeLimit = 3;
+    // Whether agents may delete and refund keys.
+    bool agentMayDelete = true;
+    bool agentMayRefund = true;
 
-  // The software's keys; null when the software is unknown.
-  std::vector<CardKeyRecord>* KeysOf(std::int64_t software);
-  // A key of the software; null when either is unknown.
-  CardKeyRecord* Find(std::int64_t software, std::string_view key);
-  // Removes a key of the software; false when it was not there.
-  bool Remove(std::int64_t software, std::string_view key);
+    // The software's keys; null when the software is unknown.
+    std::vector<CardKeyRecord>* KeysOf(std::int64_t software);
+    // A key of the software; null when either is unknown.
+    CardKeyRecord* Find(std::int64_t software, std::string_view key);
+    // Removes a key of the software; false when it was not there.
+    bool Remove(std::int64_t software, std::string_view key);
 };
 
 // The demo keys: a few pages of keys of the first demo software (some made for the demo agent,

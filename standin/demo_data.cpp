@@ -3,12 +3,12 @@
 namespace standin {
 
 void SeedDemoData(StoreData& data) {
-  data.developer.accounts.push_back(
-      {std::string(kDemoDeveloperUser), std::string(kDemoDeveloperPassword), std::string(kDemoDeveloperName)});
-  data.agent.accounts.push_back(
-      {std::string(kDemoAgentUser), std::string(kDemoAgentPassword), std::string(kDemoAgentName)});
-  SeedDemoCardKeys(data);
-  SeedDemoSoftware(data);
+    data.developer.accounts.push_back({std::string(kDemoDeveloperUser), std::string(kDemoDeveloperPassword),
+                                       std::string(kDemoDeveloperName)});
+    data.agent.accounts.push_back(
+        {std::string(kDemoAgentUser), std::string(kDemoAgentPassword), std::string(kDemoAgentName)});
+    SeedDemoCardKeys(data);
+    SeedDemoSoftware(data);
 }
 
 }  // namespace standin

@@ -3,10 +3,10 @@
 namespace standin {
 
 void RegisterAllPages(PageTable& table) {
-  RegisterLoginPages(table);
-  RegisterHomePages(table);
-  RegisterCardPages(table);
-  RegisterSoftwareNamePages(table);
+    RegisterLoginPages(table);
+    RegisterHomePages(table);
+    RegisterCardPages(table);
+    RegisterSoftwareNamePages(table);
 }
 
 }  // namespace standin

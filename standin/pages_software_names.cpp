@@ -12,23 +12,23 @@ namespace standin {
 namespace {
 
 std::string SoftwareNames(PageContext& context) {
-  const std::optional<std::string> owner = context.TokenOwner();
-  if (!owner) return std::string(kReplyBadRequest);
-  const SoftwareData& software = context.data.software;
-  const bool developer = context.request.role == core::Role::Developer;
-  std::string reply;
-  for (const SoftwareRecord* record : developer ? software.OwnedBy(*owner) : software.SoldBy(*owner)) {
-    if (!reply.empty()) reply += "</h>";
-    reply += record->name + "</f>" + std::to_string(record->number);
-  }
-  return reply;
+    const std::optional<std::string> owner = context.TokenOwner();
+    if (!owner) return std::string(kReplyBadRequest);
+    const SoftwareData& software = context.data.software;
+    const bool developer = context.request.role == core::Role::Developer;
+    std::string reply;
+    for (const SoftwareRecord* record : developer ? software.OwnedBy(*owner) : software.SoldBy(*owner)) {
+        if (!reply.empty()) reply += "</h>";
+        reply += record->name + "</f>" + std::to_string(record->number);
+    }
+    return reply;
 }
 
 }  // namespace
 
 void RegisterSoftwareNamePages(PageTable& table) {
-  table.Add(core::Role::Developer, "fz1pkdyz7q62apt9", SoftwareNames);
-  table.Add(core::Role::Agent, "dv50xr691lleed3o", SoftwareNames);
+    table.Add(core::Role::Developer, "fz1pkdyz7q62apt9", SoftwareNames);
+    table.Add(core::Role::Agent, "dv50xr691lleed3o", SoftwareNames);
 }
 
 }  // namespace standin

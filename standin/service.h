@@ -26,66 +26,66 @@ class Server;
 namespace standin {
 
 class Service {
- public:
-  // The settings give the scramble byte and request key the logins are read
-  // with. The store starts with the demo data; every area's pages are routed.
-  explicit Service(core::Settings settings = {});
-  ~Service();
-  Service(const Service&) = delete;
-  Service& operator=(const Service&) = delete;
+  public:
+    // The settings give the scramble byte and request key the logins are read
+    // with. The store starts with the demo data; every area's pages are routed.
+    explicit Service(core::Settings settings = {});
+    ~Service();
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
 
-  // Starts both listeners on `host`; port 0 picks a free port. False (and
-  // nothing left running) when either cannot listen.
-  bool Start(int developerPort = 0, int agentPort = 0, const std::string& host = "127.0.0.1");
-  // Stops both listeners and waits for them; safe to call more than once.
-  void Stop();
+    // Starts both listeners on `host`; port 0 picks a free port. False (and
+    // nothing left running) when either cannot listen.
+    bool Start(int developerPort = 0, int agentPort = 0, const std::string& host = "127.0.0.1");
+    // Stops both listeners and waits for them; safe to call more than once.
+    void Stop();
 
-  int Port(core::Role role) const;
-  // "http://host:port/" of the role.
-  std::string BaseUrl(core::Role role) const;
+    int Port(core::Role role) const;
+    // "http://host:port/" of the role.
+    std::string BaseUrl(core::Role role) const;
 
-  // The next request for (role, page) is answered with `text` (UTF-8, sent as
-  // GBK) instead of by its handler. Queued replies are used first in, first out.
-  void QueueReply(core::Role role, std::string_view page, std::string_view text);
-  // The same with the exact reply bytes.
-  void QueueRawReply(core::Role role, std::string_view page, std::string_view bytes);
+    // The next request for (role, page) is answered with `text` (UTF-8, sent as
+    // GBK) instead of by its handler. Queued replies are used first in, first out.
+    void QueueReply(core::Role role, std::string_view page, std::string_view text);
+    // The same with the exact reply bytes.
+    void QueueRawReply(core::Role role, std::string_view page, std::string_view bytes);
 
-  // Every request received since the start or the last ClearRequests, in order.
-  std::vector<RecordedRequest> Requests() const;
-  void ClearRequests();
+    // Every request received since the start or the last ClearRequests, in order.
+    std::vector<RecordedRequest> Requests() const;
+    void ClearRequests();
 
-  // The demo data; lock it with Store::With.
-  Store& store() { return store_; }
-  const core::Settings& settings() const { return settings_; }
+    // The demo data; lock it with Store::With.
+    Store& store() { return store_; }
+    const core::Settings& settings() const { return settings_; }
 
-  // Adds or replaces a page handler (for tests that need a page of their own).
-  void AddPage(core::Role role, std::string_view page, PageHandler handler);
+    // Adds or replaces a page handler (for tests that need a page of their own).
+    void AddPage(core::Role role, std::string_view page, PageHandler handler);
 
-  // Answers one request without HTTP: records it and returns the reply bytes.
-  std::string Handle(core::Role role, std::string_view page, std::string_view body);
+    // Answers one request without HTTP: records it and returns the reply bytes.
+    std::string Handle(core::Role role, std::string_view page, std::string_view body);
 
- private:
-  struct Listener {
-    std::unique_ptr<httplib::Server> server;
-    std::thread thread;
-    std::shared_ptr<std::atomic<bool>> finished;  // set when the listening thread ends
-    int port = 0;
-  };
+  private:
+    struct Listener {
+        std::unique_ptr<httplib::Server> server;
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;  // set when the listening thread ends
+        int port = 0;
+    };
 
-  bool StartListener(Listener& listener, core::Role role, int port);
-  void StopListener(Listener& listener);
+    bool StartListener(Listener& listener, core::Role role, int port);
+    void StopListener(Listener& listener);
 
-  const core::Settings settings_;
-  std::string host_ = "127.0.0.1";
-  Store store_;
+    const core::Settings settings_;
+    std::string host_ = "127.0.0.1";
+    Store store_;
 
-  mutable std::mutex mutex_;  // guards pages_, queued_, requests_
-  PageTable pages_;
-  std::map<std::pair<core::Role, std::string>, std::deque<std::string>> queued_;
-  std::vector<RecordedRequest> requests_;
+    mutable std::mutex mutex_;  // guards pages_, queued_, requests_
+    PageTable pages_;
+    std::map<std::pair<core::Role, std::string>, std::deque<std::string>> queued_;
+    std::vector<RecordedRequest> requests_;
 
-  Listener developer_;
-  Listener agent_;
+    Listener developer_;
+    Listener agent_;
 };
 
 }  // namespace standin

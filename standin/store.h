@@ -17,45 +17,45 @@
 namespace standin {
 
 struct Account {
-  std::string userName;
-  std::string password;
-  std::string displayName;
+    std::string userName;
+    std::string password;
+    std::string displayName;
 };
 
 // One role's accounts and the tokens handed out at its logins.
 struct RoleData {
-  std::vector<Account> accounts;
-  std::map<std::string, std::string> tokens;  // token -> user name
+    std::vector<Account> accounts;
+    std::map<std::string, std::string> tokens;  // token -> user name
 
-  Account* FindAccount(const std::string& userName);
+    Account* FindAccount(const std::string& userName);
 };
 
 struct StoreData {
-  RoleData developer;
-  RoleData agent;
-  HomeData home;  // home pages: counts and example-code downloads
-  std::mt19937_64 random{std::random_device{}()};
-  CardKeyData cardKeys;  // the card-key pages' data (card_keys.h)
-  SoftwareData software;  // software records behind the pickers (software_records.h)
+    RoleData developer;
+    RoleData agent;
+    HomeData home;  // home pages: counts and example-code downloads
+    std::mt19937_64 random{std::random_device{}()};
+    CardKeyData cardKeys;   // the card-key pages' data (card_keys.h)
+    SoftwareData software;  // software records behind the pickers (software_records.h)
 
-  RoleData& ForRole(core::Role role) { return role == core::Role::Developer ? developer : agent; }
+    RoleData& ForRole(core::Role role) { return role == core::Role::Developer ? developer : agent; }
 
-  // A fresh 32-character token (lower-case hex digits).
-  std::string NewToken();
+    // A fresh 32-character token (lower-case hex digits).
+    std::string NewToken();
 };
 
 class Store {
- public:
-  // Runs f(StoreData&) under the store's lock and returns what it returns.
-  template <class F>
-  decltype(auto) With(F&& f) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return std::forward<F>(f)(data_);
-  }
+  public:
+    // Runs f(StoreData&) under the store's lock and returns what it returns.
+    template <class F>
+    decltype(auto) With(F&& f) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return std::forward<F>(f)(data_);
+    }
 
- private:
-  std::mutex mutex_;
-  StoreData data_;
+  private:
+    std::mutex mutex_;
+    StoreData data_;
 };
 
 }  // namespace standin

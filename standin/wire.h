@@ -8,9 +8,9 @@
 namespace standin {
 
 struct FormField {
-  std::string key;
-  std::string value;     // decoded, UTF-8
-  bool encoded = false;  // the value was sent entirely as "%XX" groups (upper-case hex)
+    std::string key;
+    std::string value;     // decoded, UTF-8
+    bool encoded = false;  // the value was sent entirely as "%XX" groups (upper-case hex)
 };
 
 // The fields of a form body in the order sent. A part without "=" is a key

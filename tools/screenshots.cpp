@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
         {core::Role::Developer, standin::kDemoDeveloperUser}, {core::Role::Agent, standin::kDemoAgentUser}};
     if (serviceUp) {
         for (const auto& [role, user] : operators) {
-            auto password = role == core::Role::Developer ? standin::kDemoDeveloperPassword : standin::kDemoAgentPassword;
+            auto password =
+                role == core::Role::Developer ? standin::kDemoDeveloperPassword : standin::kDemoAgentPassword;
             core::LoginReply reply = core::RequestLogin(state, role, user, password);
             if (reply.ok) logins.push_back({reply, std::string(user)});
         }
@@ -98,7 +99,8 @@ int main(int argc, char** argv) {
         bool saved = false;
         const std::string path = QDir(folder).filePath(QString::fromStdString(name + ".png")).toStdString();
         for (const auto& login : logins) {
-            if (login.reply.ok) core::RecordLogin(state.login, login.reply.token, login.reply.displayName, login.user);
+            if (login.reply.ok)
+                core::RecordLogin(state.login, login.reply.token, login.reply.displayName, login.user);
             kit::Handle handle = desktop.Open(name);
             desktop.PumpPendingEvents();
             presentation.Sync();

@@ -41,8 +41,8 @@ bool SaveConsole(kit::qt::Presentation& presentation, kit::Handle console, kit::
     QWidget* pageWidget = presentation.WindowWidget(page);
     if (kit::Window* pageWindow = desktop.Find(page); pageWidget && pageWindow) {
         QPainter painter(&picture);
-        painter.drawPixmap(pageWindow->rect().x - mainWindow->rect().x, pageWindow->rect().y - mainWindow->rect().y,
-                           pageWidget->grab());
+        painter.drawPixmap(pageWindow->rect().x - mainWindow->rect().x,
+                           pageWindow->rect().y - mainWindow->rect().y, pageWidget->grab());
     }
     return picture.save(QString::fromStdString(path), "PNG");
 }
@@ -65,8 +65,8 @@ bool RunDemoTour(kit::Desktop& desktop, kit::qt::Presentation& presentation, kit
         return false;
     }
     const std::string homePath = folder + "/demo-console-home.png";
-    ok = Report(SaveConsole(presentation, console, WindowOfForm(desktop, console::HomeFormName(core::Role::Developer)),
-                            homePath),
+    ok = Report(SaveConsole(presentation, console,
+                            WindowOfForm(desktop, console::HomeFormName(core::Role::Developer)), homePath),
                 homePath) &&
          ok;
 
@@ -75,9 +75,10 @@ bool RunDemoTour(kit::Desktop& desktop, kit::qt::Presentation& presentation, kit
     kit::input::Click(desktop, console, "标签_卡密列表");
     desktop.PumpPendingEvents();
     const std::string cardsPath = folder + "/demo-console-card-keys.png";
-    ok = Report(SaveConsole(presentation, console, WindowOfForm(desktop, console::TwinFormName("CardKeyListWindow",
-                                                                                               core::Role::Developer)),
-                            cardsPath),
+    ok = Report(SaveConsole(
+                    presentation, console,
+                    WindowOfForm(desktop, console::TwinFormName("CardKeyListWindow", core::Role::Developer)),
+                    cardsPath),
                 cardsPath) &&
          ok;
     return ok;

@@ -28,7 +28,9 @@ kit::Control Combo(const std::string& name, int x, int width) {
 }
 
 kit::Control BarButton(const std::string& name, int x, int width, const std::string& text) {
-    return kit::SuperButton(name, {x, kBarTop, width, kBarHeight}, text).SetColour(kAccent).SetTextColour(kWhite);
+    return kit::SuperButton(name, {x, kBarTop, width, kBarHeight}, text)
+        .SetColour(kAccent)
+        .SetTextColour(kWhite);
 }
 
 }  // namespace

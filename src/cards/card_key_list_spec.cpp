@@ -17,7 +17,9 @@ namespace {
 // A row is nine fields, the remark last (possibly empty). Shorter rows are left out.
 constexpr int kRowFields = 9;
 
-ui::FilterCombo SearchFieldFilter() { return {kSearchField, {"卡密", "备注", "使用者"}, 1, false}; }
+ui::FilterCombo SearchFieldFilter() {
+    return {kSearchField, {"卡密", "备注", "使用者"}, 1, false};
+}
 ui::FilterCombo CardTypeFilter() {
     return {kCardType, core::CardTypeFilterItems(), core::kAllCardsPosition, true};
 }
@@ -55,8 +57,7 @@ std::vector<ui::ColumnSpec> Columns() {
         Column("卡类", 60, ui::Compose([](const RowView& row) { return core::CardTypeName(row.Field(3)); })),
         Column("创建时间/使用时间", 140,
                ui::Compose([](const RowView& row) { return TimeCellText(row.Field(4), row.Field(5)); })),
-        Column("状态", 150,
-               ui::Compose([](const RowView& row) {
+        Column("状态", 150, ui::Compose([](const RowView& row) {
                    return StateCellText(row.Field(6), row.Field(7), row.Field(8));
                })),
         Column("备注", 255, ui::FieldText(9)),
@@ -80,7 +81,8 @@ void ToggleRowCheck(kit::Window& window, int row) {
 
 // A key whose state cell names "退卡" is refunded already: no request.
 std::string RefusedRefund(kit::Window& window, int row) {
-    return StateNameInCell(window[kList].Cell(row, kStateColumn)) == "退卡" ? "卡密退卡失败,卡密已经退卡." : "";
+    return StateNameInCell(window[kList].Cell(row, kStateColumn)) == "退卡" ? "卡密退卡失败,卡密已经退卡."
+                                                                            : "";
 }
 
 // The remark editor of this console, with the row's software, key and (encoded) remark. Until that
@@ -129,10 +131,11 @@ ui::ListPageSpec ListSpec(const Variant& variant) {
     spec.searchButton = kSearch;
     spec.filters = {SearchFieldFilter(), CardTypeFilter(), StateFilter()};
     spec.picker = ui::PickerSpec{kPicker, ui::PickerRows::Skip};
-    spec.nameLists = {ui::NameListSpec{kApplicant, std::string(CardKeyPagesOf(variant.role).applicants), true, true,
-                                       true}};
+    spec.nameLists = {
+        ui::NameListSpec{kApplicant, std::string(CardKeyPagesOf(variant.role).applicants), true, true, true}};
     spec.actions = Actions(variant);
-    spec.copies = {{kKeyColumn, "已复制卡密"}, {kRemarkColumn, "已复制备注"}, {kTimeColumn, "已复制卡密时间"}};
+    spec.copies = {
+        {kKeyColumn, "已复制卡密"}, {kRemarkColumn, "已复制备注"}, {kTimeColumn, "已复制卡密时间"}};
     spec.confirm = ui::ConfirmPanelSpec{};
     spec.confirm->cancel = ui::CancelPolicy::ClearKeys;
     spec.operations = Operations(variant);

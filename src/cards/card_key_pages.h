@@ -17,8 +17,8 @@ struct CardKeyPages {
 
 inline constexpr CardKeyPages kDeveloperCardKeyPages{
     "yn8l6ob4gwcw4kcp", "xsxk4i12wpn0xmxe", "a0mdyarykyskd444", "qt065567lvhsqn1c", "j07u5c6eaza03qcr"};
-inline constexpr CardKeyPages kAgentCardKeyPages{
-    "6szvfr4yjp8bpcnx", "p5d1i4fushfwe4kz", "gxucbz8lt5l11ar3", "38dourxp69w5wr4g", "grvi05xzl60log02"};
+inline constexpr CardKeyPages kAgentCardKeyPages{"6szvfr4yjp8bpcnx", "p5d1i4fushfwe4kz", "gxucbz8lt5l11ar3",
+                                                 "38dourxp69w5wr4g", "grvi05xzl60log02"};
 
 constexpr const CardKeyPages& CardKeyPagesOf(core::Role role) {
     return role == core::Role::Developer ? kDeveloperCardKeyPages : kAgentCardKeyPages;

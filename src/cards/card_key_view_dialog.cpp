@@ -27,7 +27,9 @@ kit::Form ViewForm() {
     kit::Form form(kCardKeyViewDialog, "", 420, 330);
     form.Background(kWhite);
     form.Add(kit::Label("标签_生成的卡密", {20, 12, 200, 28}, "生成的卡密").SetFontSize(16).SetBold(true));
-    form.Add(kit::Label(kCloseLabel, {380, 8, 32, 32}, "╳").SetAlign(kit::TextAlign::Center).SetTextColour(kMuted));
+    form.Add(kit::Label(kCloseLabel, {380, 8, 32, 32}, "╳")
+                 .SetAlign(kit::TextAlign::Center)
+                 .SetTextColour(kMuted));
     form.Add(kit::EditBox(kKeysBox, {20, 50, 380, 206}).SetMultiline(true).SetBorder(true));
     form.Add(kit::Button(kExportButton, {110, 274, 90, 34}, "导出").SetColour(kAccent).SetTextColour(kWhite));
     form.Add(kit::Button(kCloseButton, {220, 274, 90, 34}, "关闭"));
@@ -60,7 +62,8 @@ void Export(kit::Window& window, const core::ClientState& state) {
     }
     const auto config = core::ConfigIniPath(state.login);
     const std::string order = core::IniGet(config, kKeyFileSection, kKeyFileOrderKey, "1");
-    const std::string cam = order == "1" ? "0" : core::IniGet(config, kKeyFileSection, kKeyFileNumberingKey, "0");
+    const std::string cam =
+        order == "1" ? "0" : core::IniGet(config, kKeyFileSection, kKeyFileNumberingKey, "0");
     SaveKeysWithDialog(window, kToastAt, KeyFileText(shown, order, cam));
 }
 
@@ -68,8 +71,10 @@ void Export(kit::Window& window, const core::ClientState& state) {
 
 void RegisterCardKeyViewDialog(kit::FormRegistry& forms, core::ClientState& state) {
     kit::Form form = ViewForm();
-    form.OnWindow(kit::EventKind::Created, [&state](kit::Window& w, const kit::Event&) { Created(w, state); });
-    form.On(kExportButton, kit::EventKind::Click, [&state](kit::Window& w, const kit::Event&) { Export(w, state); });
+    form.OnWindow(kit::EventKind::Created,
+                  [&state](kit::Window& w, const kit::Event&) { Created(w, state); });
+    form.On(kExportButton, kit::EventKind::Click,
+            [&state](kit::Window& w, const kit::Event&) { Export(w, state); });
     const kit::Handler close = [](kit::Window& w, const kit::Event&) { w.Destroy(); };
     form.On(kCloseButton, kit::EventKind::Click, close);
     form.On(kCloseLabel, kit::EventKind::Click, close);

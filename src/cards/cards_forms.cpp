@@ -7,7 +7,9 @@
 
 namespace cards {
 
-std::string CardKeyListFormName(core::Role role) { return console::TwinFormName(kCardKeyListWindow, role); }
+std::string CardKeyListFormName(core::Role role) {
+    return console::TwinFormName(kCardKeyListWindow, role);
+}
 
 namespace {
 

@@ -8,7 +8,8 @@ namespace cards {
 namespace {
 
 void RemoveAll(std::string& text, const std::string& part) {
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
 }
 
 // The shown lines; a line break after the last line starts no line of its own. Lines end at LF,

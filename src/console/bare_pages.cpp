@@ -16,7 +16,8 @@ kit::Form BarePage(const PageRow& row, core::ClientState& state) {
                  .SetFontSize(18)
                  .SetBold(true)
                  .SetTextColour(kTitleColour));
-    form.OnWindow(kit::EventKind::Created, [&state](kit::Window& w, const kit::Event&) { ui::PlacePage(w, state); });
+    form.OnWindow(kit::EventKind::Created,
+                  [&state](kit::Window& w, const kit::Event&) { ui::PlacePage(w, state); });
     return form;
 }
 

@@ -18,6 +18,8 @@ struct ConsoleRuntime {
 };
 
 // The runtime record of a console main window. Only for a window of a console form.
-inline ConsoleRuntime& RuntimeOf(kit::Window& console) { return console.State<ConsoleRuntime>(); }
+inline ConsoleRuntime& RuntimeOf(kit::Window& console) {
+    return console.State<ConsoleRuntime>();
+}
 
 }  // namespace console

@@ -21,7 +21,8 @@ void OpenIfRegistered(kit::Window& console, const std::string& form) {
 
 // The popup opens only when the popup recorded in the slot is not one with its title (a popup
 // records itself when created and destroys itself when it loses the focus).
-void OpenPopup(kit::Window& console, core::ClientState& state, const std::string& form, const std::string& title) {
+void OpenPopup(kit::Window& console, core::ClientState& state, const std::string& form,
+               const std::string& title) {
     if (ui::WindowTitle(console.desktop(), state.currentPopup) == title) return;
     OpenIfRegistered(console, form);
 }
@@ -67,7 +68,8 @@ void AddTitleBar(kit::Form& form, const std::string& parent, const ConsoleVarian
     });
     form.On(kMinimiseLabel, kit::EventKind::Click,
             [](kit::Window& w, const kit::Event&) { w.SetState(kit::WindowState::Minimised); });
-    form.On(kCloseLabel, kit::EventKind::Click, [](kit::Window& w, const kit::Event&) { w.desktop().Quit(); });
+    form.On(kCloseLabel, kit::EventKind::Click,
+            [](kit::Window& w, const kit::Event&) { w.desktop().Quit(); });
     form.On(kMoreLabel, kit::EventKind::Click,
             [](kit::Window& w, const kit::Event&) { OpenIfRegistered(w, kTrayMenuWindow); });
     if (!variant.profileDialogForm.empty()) {
@@ -78,9 +80,11 @@ void AddTitleBar(kit::Form& form, const std::string& parent, const ConsoleVarian
     form.On(kNicknameLabel, kit::EventKind::Click, [&variant, &state](kit::Window& w, const kit::Event&) {
         OpenPopup(w, state, variant.accountPopupForm, kAccountPopupTitle);
     });
-    form.On(kAnnouncementPicture, kit::EventKind::MousePress, [&variant, &state](kit::Window& w, const kit::Event& e) {
-        if (e.button == kit::MouseButton::Left) OpenPopup(w, state, variant.announcementPopupForm, kAnnouncementPopupTitle);
-    });
+    form.On(kAnnouncementPicture, kit::EventKind::MousePress,
+            [&variant, &state](kit::Window& w, const kit::Event& e) {
+                if (e.button == kit::MouseButton::Left)
+                    OpenPopup(w, state, variant.announcementPopupForm, kAnnouncementPopupTitle);
+            });
 }
 
 }  // namespace console

@@ -12,12 +12,12 @@ namespace console {
 // One accordion group of the navigation column: a group box holding its name label, its state
 // label ("-" expanded or selected, "+" collapsed), its icon and its page labels.
 struct NavGroup {
-    std::string box;         // "分组框_财务"
-    std::string nameLabel;   // "标签_财务"
-    std::string stateLabel;  // "标签_财务_状态"
-    std::string icon;        // "图片框_财务"
-    std::string caption;     // "财务管理"
-    std::string picture;     // the icon's asset file
+    std::string box;                 // "分组框_财务"
+    std::string nameLabel;           // "标签_财务"
+    std::string stateLabel;          // "标签_财务_状态"
+    std::string icon;                // "图片框_财务"
+    std::string caption;             // "财务管理"
+    std::string picture;             // the icon's asset file
     std::vector<std::string> pages;  // page label texts, top to bottom
     // Collapsing the group by a click also drops its caption's highlight at once (the agents'
     // group); the other groups leave that to the pointer leaving them.
@@ -25,16 +25,18 @@ struct NavGroup {
 };
 
 // The page label control of a page label text.
-inline std::string PageLabelName(const std::string& text) { return "标签_" + text; }
+inline std::string PageLabelName(const std::string& text) {
+    return "标签_" + text;
+}
 
 struct ConsoleVariant {
     core::Role role;
-    std::string formName;              // ConsoleFormName(role)
-    std::vector<NavGroup> groups;      // top to bottom; the first one is the home group
-    std::string homeForm;              // HomeFormName(role)
-    std::string accountPopupForm;      // opened by the nickname label
-    std::string announcementPopupForm; // opened by the announcements picture
-    std::string profileDialogForm;     // opened by the avatar; empty: the avatar does nothing
+    std::string formName;               // ConsoleFormName(role)
+    std::vector<NavGroup> groups;       // top to bottom; the first one is the home group
+    std::string homeForm;               // HomeFormName(role)
+    std::string accountPopupForm;       // opened by the nickname label
+    std::string announcementPopupForm;  // opened by the announcements picture
+    std::string profileDialogForm;      // opened by the avatar; empty: the avatar does nothing
 
     const NavGroup& home() const { return groups.front(); }
 };
@@ -45,7 +47,9 @@ const ConsoleVariant* ConsoleVariantOfForm(const std::string& formName);
 
 // Forms that later work builds; the console opens them only once they are registered.
 inline constexpr const char* kProfileDialog = "ProfileDialog";
-inline std::string AccountPopupFormName(core::Role role) { return TwinFormName("AccountPopup", role); }
+inline std::string AccountPopupFormName(core::Role role) {
+    return TwinFormName("AccountPopup", role);
+}
 inline std::string AnnouncementPopupFormName(core::Role role) {
     return TwinFormName("AnnouncementListPopup", role);
 }

@@ -15,8 +15,12 @@ inline constexpr const char* kTrayMenuWindow = "TrayMenuWindow";
 inline std::string TwinFormName(const std::string& base, core::Role role) {
     return base + (role == core::Role::Developer ? ".developer" : ".agent");
 }
-inline std::string ConsoleFormName(core::Role role) { return TwinFormName("ConsoleMainWindow", role); }
-inline std::string HomeFormName(core::Role role) { return TwinFormName("HomeWindow", role); }
+inline std::string ConsoleFormName(core::Role role) {
+    return TwinFormName("ConsoleMainWindow", role);
+}
+inline std::string HomeFormName(core::Role role) {
+    return TwinFormName("HomeWindow", role);
+}
 
 // The title both console main windows bear; the tray icon's restore looks for it.
 inline constexpr const char* kConsoleTitle = "Veskar网络验证开发者";

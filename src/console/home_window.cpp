@@ -47,7 +47,10 @@ void AddTile(kit::Form& form, const HomeTile& tile) {
 
 void AddSdkGroup(kit::Form& form, const HomeVariant& variant, core::ClientState& state) {
     form.Add(kit::GroupBox(kSdkGroup, {50, 40, 1060, 162}).SetColour(kTileColour));
-    form.Add(kit::Label("标签EX5", {5, 5, 145, 27}, "程序示例模版下载").In(kSdkGroup).SetFontSize(15).SetBold(true));
+    form.Add(kit::Label("标签EX5", {5, 5, 145, 27}, "程序示例模版下载")
+                 .In(kSdkGroup)
+                 .SetFontSize(15)
+                 .SetBold(true));
     form.Add(kit::Label("标签_首页信息_分隔线", {1, 35, 1061, 1}).In(kSdkGroup).SetColour(kSeparatorColour));
     for (const SdkButton& button : variant.sdkButtons) {
         form.Add(kit::Button(button.name, {button.left, 60, button.width, 30}, button.caption).In(kSdkGroup));
@@ -83,7 +86,8 @@ bool IsWebAddress(const std::string& address) {
 }  // namespace
 
 void RegisterHomeWindows(kit::FormRegistry& forms, core::ClientState& state) {
-    for (core::Role role : {core::Role::Developer, core::Role::Agent}) forms.Add(HomeForm(HomeVariantOf(role), state));
+    for (core::Role role : {core::Role::Developer, core::Role::Agent})
+        forms.Add(HomeForm(HomeVariantOf(role), state));
 }
 
 bool LoadHomeCounts(kit::Window& home, core::ClientState& state) {

@@ -9,7 +9,7 @@
 namespace console {
 
 struct HomeTile {
-    std::string box;         // the tile's group box
+    std::string box;  // the tile's group box
     int left = 0;
     int top = 0;
     std::string valueLabel;  // shows the count
@@ -31,8 +31,8 @@ struct HomeVariant {
     std::string formName;
     std::string title;
     std::string_view countsPage;
-    std::vector<HomeTile> tiles;         // in the order the counts are shown
-    std::vector<SdkButton> sdkButtons;   // empty: no example-code group
+    std::vector<HomeTile> tiles;        // in the order the counts are shown
+    std::vector<SdkButton> sdkButtons;  // empty: no example-code group
 };
 
 inline constexpr std::string_view kSdkTemplatePage = "dwh1ixcq8h1ai497";

@@ -74,7 +74,8 @@ void KeepSettings(kit::Window& w, core::ClientState& state, const std::string& u
 void LogIn(kit::Window& w, core::ClientState& state, const LoginVariant& variant) {
     // A login can start only while both buttons show their idle captions: a click that arrives
     // during another login's toast does nothing.
-    if (w["超级按钮_开发者登录"].text() != kDeveloperLoginIdle || w["超级按钮_代理者登录"].text() != kAgentLoginIdle)
+    if (w["超级按钮_开发者登录"].text() != kDeveloperLoginIdle ||
+        w["超级按钮_代理者登录"].text() != kAgentLoginIdle)
         return;
     w[variant.button].SetText(kLoginRunning);
     const std::string userName = w["编辑框_用户名"].text();
@@ -122,7 +123,9 @@ void HideAndOpen(kit::Window& w, const char* form) {
 
 }  // namespace
 
-std::string RememberedPasswordKey(const std::string& userName) { return "login password/" + userName; }
+std::string RememberedPasswordKey(const std::string& userName) {
+    return "login password/" + userName;
+}
 
 kit::Handle FindLoginWindow(kit::Desktop& desktop) {
     for (kit::Handle h : desktop.Enumerate()) {

@@ -7,7 +7,9 @@
 namespace console {
 namespace {
 
-bool IsHome(const ConsoleVariant& variant, const NavGroup& group) { return &group == &variant.home(); }
+bool IsHome(const ConsoleVariant& variant, const NavGroup& group) {
+    return &group == &variant.home();
+}
 
 bool Collapsed(kit::Window& console, const NavGroup& group) {
     return console[group.stateLabel].text() == kNavCollapsed;
@@ -88,7 +90,8 @@ void SelectHomeGroup(kit::Window& console, const ConsoleVariant& variant, core::
 
 void ResetNavLabels(kit::Window& console, const ConsoleVariant& variant) {
     for (const NavGroup& group : variant.groups)
-        for (const std::string& page : group.pages) console[PageLabelName(page)].SetTextColour(kNavLabelColour);
+        for (const std::string& page : group.pages)
+            console[PageLabelName(page)].SetTextColour(kNavLabelColour);
 }
 
 }  // namespace console

@@ -35,7 +35,8 @@ void AddGroup(kit::Form& form, const NavGroup& group, int top, bool home) {
     }
 }
 
-void BindGroup(kit::Form& form, const ConsoleVariant& variant, const NavGroup& group, core::ClientState& state) {
+void BindGroup(kit::Form& form, const ConsoleVariant& variant, const NavGroup& group,
+               core::ClientState& state) {
     const bool home = &group == &variant.home();
     form.On(group.box, kit::EventKind::MouseEnter,
             [&group](kit::Window& w, const kit::Event&) { NavGroupHover(w, group, true); });
@@ -49,8 +50,9 @@ void BindGroup(kit::Form& form, const ConsoleVariant& variant, const NavGroup& g
                 RunPageAction(w, [&w, &variant, &state] { SelectHomeGroup(w, variant, state); });
             });
         } else {
-            form.On(target, kit::EventKind::Click,
-                    [&variant, &group](kit::Window& w, const kit::Event&) { ToggleNavGroup(w, variant, group); });
+            form.On(target, kit::EventKind::Click, [&variant, &group](kit::Window& w, const kit::Event&) {
+                ToggleNavGroup(w, variant, group);
+            });
         }
     }
     for (const std::string& page : group.pages) {

@@ -11,7 +11,9 @@
 namespace console {
 namespace {
 
-bool Usable(kit::Window& console) { return console.alive() && !RuntimeOf(console).loginEnded; }
+bool Usable(kit::Window& console) {
+    return console.alive() && !RuntimeOf(console).loginEnded;
+}
 
 // Closes the recorded page, lets it handle its close, then opens the new page in the console.
 void ReplacePage(kit::Window& console, core::ClientState& state, const std::string& formName) {
@@ -24,15 +26,17 @@ void ReplacePage(kit::Window& console, core::ClientState& state, const std::stri
 }
 
 class ActionFlag {
-public:
-    explicit ActionFlag(kit::Window& console) : console_(console) { RuntimeOf(console_).pageActionRunning = true; }
+  public:
+    explicit ActionFlag(kit::Window& console) : console_(console) {
+        RuntimeOf(console_).pageActionRunning = true;
+    }
     ~ActionFlag() {
         if (console_.alive()) RuntimeOf(console_).pageActionRunning = false;
     }
     ActionFlag(const ActionFlag&) = delete;
     ActionFlag& operator=(const ActionFlag&) = delete;
 
-private:
+  private:
     kit::Window& console_;
 };
 

@@ -67,6 +67,8 @@ const PageRow* FindPageRow(core::Role role, const std::string& labelText) {
     return nullptr;
 }
 
-std::string HomeTitle(core::Role role) { return role == Role::Developer ? "首页信息" : "代理首页信息"; }
+std::string HomeTitle(core::Role role) {
+    return role == Role::Developer ? "首页信息" : "代理首页信息";
+}
 
 }  // namespace console

@@ -11,24 +11,24 @@
 namespace core {
 
 struct LoginState {
-  std::string developerBaseUrl;  // ends in "/"
-  std::string agentBaseUrl;      // ends in "/"
-  std::string versionText;
-  std::string runDirectory;      // directory of the program file, no trailing "/"
-  std::string token;             // 32 characters after a successful login
-  std::string displayName;       // the login reply's "name", percent-decoded
-  std::string loginUserName;     // the user name typed for the successful login
+    std::string developerBaseUrl;  // ends in "/"
+    std::string agentBaseUrl;      // ends in "/"
+    std::string versionText;
+    std::string runDirectory;   // directory of the program file, no trailing "/"
+    std::string token;          // 32 characters after a successful login
+    std::string displayName;    // the login reply's "name", percent-decoded
+    std::string loginUserName;  // the user name typed for the successful login
 };
 
 struct ClientState {
-  Settings settings;
-  LoginState login;
-  std::int64_t currentPage = 0;   // page on show inside the main window
-  std::int64_t currentPopup = 0;  // open account or announcement popup
-  std::string handOver;           // record (or key text) for the dialog about to open
-  std::string selectedSoftware;   // software number for the per-software dialogs
-  std::string merchantLevel;      // merchant level code of the developer account
-  std::string merchantExpiry;     // its formatted expiry
+    Settings settings;
+    LoginState login;
+    std::int64_t currentPage = 0;   // page on show inside the main window
+    std::int64_t currentPopup = 0;  // open account or announcement popup
+    std::string handOver;           // record (or key text) for the dialog about to open
+    std::string selectedSoftware;   // software number for the per-software dialogs
+    std::string merchantLevel;      // merchant level code of the developer account
+    std::string merchantExpiry;     // its formatted expiry
 };
 
 // The core of start-up: keeps `settings` and fills the parts of the login

@@ -28,16 +28,16 @@ inline constexpr std::size_t kHttpMaxReplyBytes = 64u * 1024u * 1024u;
 inline constexpr std::size_t kHttpReplyHeaderBufferBytes = 5000;
 
 struct HttpArgs {
-  std::string url;                      // "http://" or "https://" address
-  int method = kHttpGet;                // kHttpGet, kHttpPost or kHttpHead
-  std::string body;                     // sent with POST and HEAD, as its bytes
-  std::optional<std::string> cookies;   // in: sent as one Cookie header; out: merged with the reply's
-  std::string returnedCookies;          // out: "name=value" items the reply set, joined by "; "
-  std::string extraHeaders;             // further request headers, lines separated by "\r\n"
-  std::string returnedHeaders;          // out: the final reply's raw header block ("" when too long)
-  bool noRedirect = false;              // true: do not follow redirects
-  std::string bodyBytes;                // when non-empty, sent instead of `body`
-  std::string proxy;                    // "host:port"; empty = no proxy
+    std::string url;                     // "http://" or "https://" address
+    int method = kHttpGet;               // kHttpGet, kHttpPost or kHttpHead
+    std::string body;                    // sent with POST and HEAD, as its bytes
+    std::optional<std::string> cookies;  // in: sent as one Cookie header; out: merged with the reply's
+    std::string returnedCookies;         // out: "name=value" items the reply set, joined by "; "
+    std::string extraHeaders;            // further request headers, lines separated by "\r\n"
+    std::string returnedHeaders;         // out: the final reply's raw header block ("" when too long)
+    bool noRedirect = false;             // true: do not follow redirects
+    std::string bodyBytes;               // when non-empty, sent instead of `body`
+    std::string proxy;                   // "host:port"; empty = no proxy
 };
 
 // Sends the request that `args` describes and returns the reply body bytes as

@@ -56,7 +56,8 @@ namespace {
 std::vector<std::string> RowFields(std::string_view row) {
     std::vector<std::string_view> cells = SplitViews(row, kFieldSeparator);
     std::vector<std::string> fields(cells.begin(), cells.end());
-    if (row.size() >= kFieldSeparator.size() && row.substr(row.size() - kFieldSeparator.size()) == kFieldSeparator)
+    if (row.size() >= kFieldSeparator.size() &&
+        row.substr(row.size() - kFieldSeparator.size()) == kFieldSeparator)
         fields.emplace_back();
     return fields;
 }

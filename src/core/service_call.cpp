@@ -6,23 +6,25 @@
 namespace core {
 
 const std::string& BaseUrl(const ClientState& state, Role role) {
-  return role == Role::Developer ? state.login.developerBaseUrl : state.login.agentBaseUrl;
+    return role == Role::Developer ? state.login.developerBaseUrl : state.login.agentBaseUrl;
 }
 
 std::string RequestUrl(const ClientState& state, Role role, std::string_view page) {
-  return BaseUrl(state, role) + std::string(page);
+    return BaseUrl(state, role) + std::string(page);
 }
 
 std::string PostPage(const ClientState& state, Role role, std::string_view page, std::string_view bodyBytes) {
-  return ReplyText(HttpRequest(RequestUrl(state, role, page), kHttpPost, std::string(bodyBytes)));
+    return ReplyText(HttpRequest(RequestUrl(state, role, page), kHttpPost, std::string(bodyBytes)));
 }
 
 std::string PostPage(const ClientState& state, Role role, std::string_view page, const FormBody& body) {
-  return PostPage(state, role, page, body.Bytes());
+    return PostPage(state, role, page, body.Bytes());
 }
 
-LoginReply RequestLogin(const ClientState& state, Role role, std::string_view user, std::string_view password) {
-  return ReadLoginReply(PostPage(state, role, LoginPage(role), BuildLoginBody(user, password, state.settings.Scramble())));
+LoginReply RequestLogin(const ClientState& state, Role role, std::string_view user,
+                        std::string_view password) {
+    return ReadLoginReply(
+        PostPage(state, role, LoginPage(role), BuildLoginBody(user, password, state.settings.Scramble())));
 }
 
 }  // namespace core

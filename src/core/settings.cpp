@@ -10,18 +10,18 @@ namespace core {
 namespace {
 
 enum class Kind {
-  BaseAddress,  // http(s) address ending in "/" (added when missing)
-  Address,      // http(s) address
-  Text,         // any text
-  Byte,         // 0..255, decimal or 0x hex
-  StoredKey,    // 9 upper-case hex digits
-  RequestKey,   // 10 printable ASCII characters
+    BaseAddress,  // http(s) address ending in "/" (added when missing)
+    Address,      // http(s) address
+    Text,         // any text
+    Byte,         // 0..255, decimal or 0x hex
+    StoredKey,    // 9 upper-case hex digits
+    RequestKey,   // 10 printable ASCII characters
 };
 
 struct SettingEntry {
-  const char* name;
-  Kind kind;
-  std::string Settings::*member;  // null for the scramble byte
+    const char* name;
+    Kind kind;
+    std::string Settings::*member;  // null for the scramble byte
 };
 
 const SettingEntry kEntries[] = {
@@ -40,57 +40,57 @@ const SettingEntry kEntries[] = {
 };
 
 const SettingEntry* FindEntry(const std::string& name) {
-  for (const SettingEntry& entry : kEntries) {
-    if (name == entry.name) return &entry;
-  }
-  return nullptr;
+    for (const SettingEntry& entry : kEntries) {
+        if (name == entry.name) return &entry;
+    }
+    return nullptr;
 }
 
 bool IsWebAddress(const std::string& value) {
-  const bool schemeOk = value.rfind("http://", 0) == 0 || value.rfind("https://", 0) == 0;
-  if (!schemeOk) return false;
-  for (unsigned char c : value) {
-    if (c <= 0x20 || c == 0x7F) return false;
-  }
-  return !UrlHost(value, false).empty();
+    const bool schemeOk = value.rfind("http://", 0) == 0 || value.rfind("https://", 0) == 0;
+    if (!schemeOk) return false;
+    for (unsigned char c : value) {
+        if (c <= 0x20 || c == 0x7F) return false;
+    }
+    return !UrlHost(value, false).empty();
 }
 
 std::optional<std::uint8_t> ReadByte(const std::string& value) {
-  const bool hex = value.size() > 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X');
-  const std::string digits = hex ? value.substr(2) : value;
-  if (digits.empty() || digits.size() > 6) return std::nullopt;
-  unsigned number = 0;
-  for (char c : digits) {
-    unsigned digit;
-    if (c >= '0' && c <= '9') {
-      digit = static_cast<unsigned>(c - '0');
-    } else if (hex && c >= 'a' && c <= 'f') {
-      digit = static_cast<unsigned>(c - 'a' + 10);
-    } else if (hex && c >= 'A' && c <= 'F') {
-      digit = static_cast<unsigned>(c - 'A' + 10);
-    } else {
-      return std::nullopt;
+    const bool hex = value.size() > 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X');
+    const std::string digits = hex ? value.substr(2) : value;
+    if (digits.empty() || digits.size() > 6) return std::nullopt;
+    unsigned number = 0;
+    for (char c : digits) {
+        unsigned digit;
+        if (c >= '0' && c <= '9') {
+            digit = static_cast<unsigned>(c - '0');
+        } else if (hex && c >= 'a' && c <= 'f') {
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        } else if (hex && c >= 'A' && c <= 'F') {
+            digit = static_cast<unsigned>(c - 'A' + 10);
+        } else {
+            return std::nullopt;
+        }
+        number = number * (hex ? 16u : 10u) + digit;
     }
-    number = number * (hex ? 16u : 10u) + digit;
-  }
-  if (number > 255) return std::nullopt;
-  return static_cast<std::uint8_t>(number);
+    if (number > 255) return std::nullopt;
+    return static_cast<std::uint8_t>(number);
 }
 
 bool IsStoredKey(const std::string& value) {
-  if (value.size() != 9) return false;
-  for (char c : value) {
-    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
-  }
-  return true;
+    if (value.size() != 9) return false;
+    for (char c : value) {
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+    }
+    return true;
 }
 
 bool IsRequestKey(const std::string& value) {
-  if (value.size() != 10) return false;
-  for (char c : value) {
-    if (c < 0x20 || c > 0x7E) return false;
-  }
-  return true;
+    if (value.size() != 10) return false;
+    for (char c : value) {
+        if (c < 0x20 || c > 0x7E) return false;
+    }
+    return true;
 }
 
 // Marker for "key not in the file": a value can never hold a line break.
@@ -98,137 +98,138 @@ const std::string kAbsent = "\n";
 
 void ApplyFile(Settings& settings, const std::filesystem::path& file, bool& versionPageGiven,
                std::vector<std::string>& errors) {
-  for (const SettingEntry& entry : kEntries) {
-    const std::string value = IniGet(file, kSettingsSection, entry.name, kAbsent, IniEncoding::Utf8);
-    if (value == kAbsent) continue;
-    std::string error;
-    if (ApplySetting(settings, entry.name, value, &error)) {
-      if (entry.member == &Settings::versionPage) versionPageGiven = true;
-    } else {
-      errors.push_back(file.string() + ": " + error);
+    for (const SettingEntry& entry : kEntries) {
+        const std::string value = IniGet(file, kSettingsSection, entry.name, kAbsent, IniEncoding::Utf8);
+        if (value == kAbsent) continue;
+        std::string error;
+        if (ApplySetting(settings, entry.name, value, &error)) {
+            if (entry.member == &Settings::versionPage) versionPageGiven = true;
+        } else {
+            errors.push_back(file.string() + ": " + error);
+        }
     }
-  }
 }
 
 }  // namespace
 
 std::vector<std::string> SettingNames() {
-  std::vector<std::string> names;
-  for (const SettingEntry& entry : kEntries) names.emplace_back(entry.name);
-  return names;
+    std::vector<std::string> names;
+    for (const SettingEntry& entry : kEntries) names.emplace_back(entry.name);
+    return names;
 }
 
 std::string VersionPageOf(const std::string& webSite) {
-  const std::string scheme = UrlIsSecure(webSite) ? "https://" : "http://";
-  return scheme + UrlHost(webSite, true) + "/" + kVersionPagePath;
+    const std::string scheme = UrlIsSecure(webSite) ? "https://" : "http://";
+    return scheme + UrlHost(webSite, true) + "/" + kVersionPagePath;
 }
 
 bool ApplySetting(Settings& settings, const std::string& name, const std::string& value, std::string* error) {
-  const auto fail = [&](const std::string& why) {
-    if (error) *error = why;
-    return false;
-  };
-  const SettingEntry* entry = FindEntry(name);
-  if (!entry) return fail("unknown setting \"" + name + "\"");
-  switch (entry->kind) {
-    case Kind::BaseAddress:
-    case Kind::Address: {
-      if (!IsWebAddress(value)) return fail(name + ": not an http:// or https:// address: \"" + value + "\"");
-      std::string address = value;
-      if (entry->kind == Kind::BaseAddress && address.back() != '/') address += '/';
-      settings.*(entry->member) = address;
-      return true;
+    const auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    const SettingEntry* entry = FindEntry(name);
+    if (!entry) return fail("unknown setting \"" + name + "\"");
+    switch (entry->kind) {
+        case Kind::BaseAddress:
+        case Kind::Address: {
+            if (!IsWebAddress(value))
+                return fail(name + ": not an http:// or https:// address: \"" + value + "\"");
+            std::string address = value;
+            if (entry->kind == Kind::BaseAddress && address.back() != '/') address += '/';
+            settings.*(entry->member) = address;
+            return true;
+        }
+        case Kind::Byte: {
+            const auto byte = ReadByte(value);
+            if (!byte) return fail(name + ": not a number from 0 to 255: \"" + value + "\"");
+            settings.scrambleByte = *byte;
+            return true;
+        }
+        case Kind::StoredKey:
+            // The key text itself is never echoed back in a message.
+            if (!IsStoredKey(value)) return fail(name + ": must be 9 upper-case hexadecimal digits");
+            settings.*(entry->member) = value;
+            return true;
+        case Kind::RequestKey:
+            if (!IsRequestKey(value)) return fail(name + ": must be 10 printable ASCII characters");
+            settings.*(entry->member) = value;
+            return true;
+        case Kind::Text:
+            settings.*(entry->member) = value;
+            return true;
     }
-    case Kind::Byte: {
-      const auto byte = ReadByte(value);
-      if (!byte) return fail(name + ": not a number from 0 to 255: \"" + value + "\"");
-      settings.scrambleByte = *byte;
-      return true;
-    }
-    case Kind::StoredKey:
-      // The key text itself is never echoed back in a message.
-      if (!IsStoredKey(value)) return fail(name + ": must be 9 upper-case hexadecimal digits");
-      settings.*(entry->member) = value;
-      return true;
-    case Kind::RequestKey:
-      if (!IsRequestKey(value)) return fail(name + ": must be 10 printable ASCII characters");
-      settings.*(entry->member) = value;
-      return true;
-    case Kind::Text:
-      settings.*(entry->member) = value;
-      return true;
-  }
-  return fail("unknown setting \"" + name + "\"");
+    return fail("unknown setting \"" + name + "\"");
 }
 
 SettingsLoad LoadSettings(const std::filesystem::path& programDir, const std::vector<std::string>& args) {
-  SettingsLoad load;
-  try {
-    // Options as (name, value) pairs, in order; "--settings" picked out.
-    std::vector<std::pair<std::string, std::string>> options;
-    std::optional<std::string> settingsFile;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-      const std::string& arg = args[i];
-      if (arg.rfind("--", 0) != 0 || arg.size() == 2) {
-        load.errors.push_back("unexpected argument \"" + arg + "\"");
-        continue;
-      }
-      std::string name = arg.substr(2);
-      std::string value;
-      const std::size_t equals = name.find('=');
-      if (equals != std::string::npos) {
-        value = name.substr(equals + 1);
-        name.erase(equals);
-      } else if (i + 1 < args.size()) {
-        value = args[++i];
-      } else {
-        load.errors.push_back("option --" + name + " needs a value");
-        continue;
-      }
-      if (name == "settings") {
-        settingsFile = value;
-      } else if (!FindEntry(name)) {
-        load.errors.push_back("unknown option --" + name);
-      } else {
-        options.emplace_back(name, value);
-      }
-    }
+    SettingsLoad load;
+    try {
+        // Options as (name, value) pairs, in order; "--settings" picked out.
+        std::vector<std::pair<std::string, std::string>> options;
+        std::optional<std::string> settingsFile;
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const std::string& arg = args[i];
+            if (arg.rfind("--", 0) != 0 || arg.size() == 2) {
+                load.errors.push_back("unexpected argument \"" + arg + "\"");
+                continue;
+            }
+            std::string name = arg.substr(2);
+            std::string value;
+            const std::size_t equals = name.find('=');
+            if (equals != std::string::npos) {
+                value = name.substr(equals + 1);
+                name.erase(equals);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                load.errors.push_back("option --" + name + " needs a value");
+                continue;
+            }
+            if (name == "settings") {
+                settingsFile = value;
+            } else if (!FindEntry(name)) {
+                load.errors.push_back("unknown option --" + name);
+            } else {
+                options.emplace_back(name, value);
+            }
+        }
 
-    bool versionPageGiven = false;
-    std::error_code ignored;
-    if (settingsFile) {
-      if (std::filesystem::is_regular_file(*settingsFile, ignored)) {
-        ApplyFile(load.settings, *settingsFile, versionPageGiven, load.errors);
-      } else {
-        load.errors.push_back("settings file not found: " + *settingsFile);
-      }
-    } else {
-      const std::filesystem::path beside = programDir / kSettingsFileName;
-      if (std::filesystem::is_regular_file(beside, ignored)) {
-        ApplyFile(load.settings, beside, versionPageGiven, load.errors);
-      }
-    }
+        bool versionPageGiven = false;
+        std::error_code ignored;
+        if (settingsFile) {
+            if (std::filesystem::is_regular_file(*settingsFile, ignored)) {
+                ApplyFile(load.settings, *settingsFile, versionPageGiven, load.errors);
+            } else {
+                load.errors.push_back("settings file not found: " + *settingsFile);
+            }
+        } else {
+            const std::filesystem::path beside = programDir / kSettingsFileName;
+            if (std::filesystem::is_regular_file(beside, ignored)) {
+                ApplyFile(load.settings, beside, versionPageGiven, load.errors);
+            }
+        }
 
-    for (const auto& [name, value] : options) {
-      std::string error;
-      if (!ApplySetting(load.settings, name, value, &error)) {
-        load.errors.push_back(error);
-      } else if (name == "version-page") {
-        versionPageGiven = true;
-      }
+        for (const auto& [name, value] : options) {
+            std::string error;
+            if (!ApplySetting(load.settings, name, value, &error)) {
+                load.errors.push_back(error);
+            } else if (name == "version-page") {
+                versionPageGiven = true;
+            }
+        }
+        if (!versionPageGiven) load.settings.versionPage = VersionPageOf(load.settings.webSite);
+    } catch (...) {
+        load.errors.push_back("the settings could not be read");
     }
-    if (!versionPageGiven) load.settings.versionPage = VersionPageOf(load.settings.webSite);
-  } catch (...) {
-    load.errors.push_back("the settings could not be read");
-  }
-  return load;
+    return load;
 }
 
 std::filesystem::path ProgramDirectory() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error || program.empty()) return std::filesystem::current_path(error);
-  return program.parent_path();
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || program.empty()) return std::filesystem::current_path(error);
+    return program.parent_path();
 }
 
 }  // namespace core

@@ -18,29 +18,29 @@ inline constexpr const char* kSettingsSection = "settings";
 inline constexpr const char* kVersionPagePath = "zdvaou2wo23zxoy1";
 
 struct Settings {
-  std::string developerBaseUrl = "http://127.0.0.1:38080/";       // "developer-url"
-  std::string agentBaseUrl = "http://127.0.0.1:38081/";           // "agent-url"
-  std::string versionText = "1.0.0";                               // "version"
-  std::uint8_t scrambleByte = 0x5A;                                // "scramble-byte", 0..255 (decimal or 0x..)
-  std::string storedTextKey = "5E1A07C93";                         // "stored-text-key", 9 upper-case hex digits
-  std::string requestBodyKey = "vK7#qLp2Zx";                       // "request-body-key", 10 printable ASCII
-  std::string interfaceCallBase = "http://api.veskar.example/";   // "interface-call-base"
-  std::string webSite = "http://www.veskar.example/";              // "web-site"
-  // "version-page"; unless set, the web site's scheme and host + "/zdvaou2wo23zxoy1".
-  std::string versionPage = "http://www.veskar.example/zdvaou2wo23zxoy1";
-  std::string supportGroup = "http://group.veskar.example/join";   // "support-group"
-  std::string aboutPrefix = "当前版本：";                          // "about-prefix"
-  std::string footText = "Veskar网络验证服务";                     // "foot-text"
+    std::string developerBaseUrl = "http://127.0.0.1:38080/";  // "developer-url"
+    std::string agentBaseUrl = "http://127.0.0.1:38081/";      // "agent-url"
+    std::string versionText = "1.0.0";                         // "version"
+    std::uint8_t scrambleByte = 0x5A;                          // "scramble-byte", 0..255 (decimal or 0x..)
+    std::string storedTextKey = "5E1A07C93";                   // "stored-text-key", 9 upper-case hex digits
+    std::string requestBodyKey = "vK7#qLp2Zx";                 // "request-body-key", 10 printable ASCII
+    std::string interfaceCallBase = "http://api.veskar.example/";  // "interface-call-base"
+    std::string webSite = "http://www.veskar.example/";            // "web-site"
+    // "version-page"; unless set, the web site's scheme and host + "/zdvaou2wo23zxoy1".
+    std::string versionPage = "http://www.veskar.example/zdvaou2wo23zxoy1";
+    std::string supportGroup = "http://group.veskar.example/join";  // "support-group"
+    std::string aboutPrefix = "当前版本：";                         // "about-prefix"
+    std::string footText = "Veskar网络验证服务";                    // "foot-text"
 
-  ScrambleConfig Scramble() const { return {scrambleByte, storedTextKey, requestBodyKey}; }
+    ScrambleConfig Scramble() const { return {scrambleByte, storedTextKey, requestBodyKey}; }
 };
 
 // Outcome of loading: the settings (every bad value leaves the earlier one in
 // place) and one text per problem found.
 struct SettingsLoad {
-  Settings settings;
-  std::vector<std::string> errors;
-  bool ok() const { return errors.empty(); }
+    Settings settings;
+    std::vector<std::string> errors;
+    bool ok() const { return errors.empty(); }
 };
 
 // Defaults, then `programDir`/veskar.ini when it exists (or the file named by

@@ -7,63 +7,65 @@ namespace core {
 namespace {
 
 std::string LowerAsciiCopy(const std::string& text) {
-  std::string out = text;
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
+    std::string out = text;
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
+    return text.compare(0, prefix.size(), prefix) == 0;
 }
 
 // Decimal digits only; anything else (or nothing) reads as 0. Saturates.
 int PortNumber(const std::string& text) {
-  if (text.empty()) return 0;
-  long long value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return 0;
-    value = value * 10 + (c - '0');
-    if (value > INT_MAX) return INT_MAX;
-  }
-  return static_cast<int>(value);
+    if (text.empty()) return 0;
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return 0;
+        value = value * 10 + (c - '0');
+        if (value > INT_MAX) return INT_MAX;
+    }
+    return static_cast<int>(value);
 }
 
 }  // namespace
 
-bool UrlIsSecure(const std::string& url) { return LowerAsciiCopy(url.substr(0, 5)) == "https"; }
+bool UrlIsSecure(const std::string& url) {
+    return LowerAsciiCopy(url.substr(0, 5)) == "https";
+}
 
 std::string UrlHost(const std::string& url, bool keepPort) {
-  std::string text = LowerAsciiCopy(url);
-  if (text.empty() || text.back() != '/') text += '/';
-  if (!StartsWith(text, "https://") && text.find("http://") == std::string::npos) text = "http://" + text;
-  const std::string scheme = StartsWith(text, "https://") ? "https://" : "http://";
+    std::string text = LowerAsciiCopy(url);
+    if (text.empty() || text.back() != '/') text += '/';
+    if (!StartsWith(text, "https://") && text.find("http://") == std::string::npos) text = "http://" + text;
+    const std::string scheme = StartsWith(text, "https://") ? "https://" : "http://";
 
-  const std::size_t schemeAt = text.find(scheme);
-  if (schemeAt == std::string::npos) return {};
-  const std::size_t hostBegin = schemeAt + scheme.size();
-  const std::size_t hostEnd = text.find('/', hostBegin);
-  if (hostEnd == std::string::npos) return {};
-  std::string host = text.substr(hostBegin, hostEnd - hostBegin);
-  if (!keepPort) {
-    const std::size_t colon = host.find(':');
-    if (colon != std::string::npos) host.erase(colon);
-  }
-  return host;
+    const std::size_t schemeAt = text.find(scheme);
+    if (schemeAt == std::string::npos) return {};
+    const std::size_t hostBegin = schemeAt + scheme.size();
+    const std::size_t hostEnd = text.find('/', hostBegin);
+    if (hostEnd == std::string::npos) return {};
+    std::string host = text.substr(hostBegin, hostEnd - hostBegin);
+    if (!keepPort) {
+        const std::size_t colon = host.find(':');
+        if (colon != std::string::npos) host.erase(colon);
+    }
+    return host;
 }
 
 int UrlPort(const std::string& url) {
-  const std::string host = UrlHost(url, true);
-  const std::size_t colon = host.rfind(':');
-  if (colon != std::string::npos) return PortNumber(host.substr(colon + 1));
-  return UrlIsSecure(url) ? 443 : 80;
+    const std::string host = UrlHost(url, true);
+    const std::size_t colon = host.rfind(':');
+    if (colon != std::string::npos) return PortNumber(host.substr(colon + 1));
+    return UrlIsSecure(url) ? 443 : 80;
 }
 
 std::string UrlPath(const std::string& url) {
-  const std::size_t schemeEnd = url.find("://");
-  const std::size_t hostBegin = schemeEnd == std::string::npos ? 0 : schemeEnd + 3;
-  const std::size_t slash = url.find('/', hostBegin);
-  if (slash == std::string::npos) return "/";
-  return url.substr(slash);
+    const std::size_t schemeEnd = url.find("://");
+    const std::size_t hostBegin = schemeEnd == std::string::npos ? 0 : schemeEnd + 3;
+    const std::size_t slash = url.find('/', hostBegin);
+    if (slash == std::string::npos) return "/";
+    return url.substr(slash);
 }
 
 }  // namespace core

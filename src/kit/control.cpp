@@ -5,8 +5,7 @@
 namespace kit {
 
 Control::Control(ControlKind kind, std::string name, Rect rect)
-    : kind_(kind), name_(std::move(name)), rect_(rect) {
-}
+    : kind_(kind), name_(std::move(name)), rect_(rect) {}
 
 void Control::Changed() {
     ++revision_;
@@ -24,9 +23,15 @@ Control& Control::SetRect(Rect rect) {
     Changed();
     return *this;
 }
-Control& Control::SetPos(int x, int y) { return SetRect({x, y, rect_.w, rect_.h}); }
-Control& Control::SetTop(int y) { return SetRect({rect_.x, y, rect_.w, rect_.h}); }
-Control& Control::SetHeight(int h) { return SetRect({rect_.x, rect_.y, rect_.w, h}); }
+Control& Control::SetPos(int x, int y) {
+    return SetRect({x, y, rect_.w, rect_.h});
+}
+Control& Control::SetTop(int y) {
+    return SetRect({rect_.x, y, rect_.w, rect_.h});
+}
+Control& Control::SetHeight(int h) {
+    return SetRect({rect_.x, rect_.y, rect_.w, h});
+}
 
 Control& Control::SetVisible(bool v) {
     visible_ = v;
@@ -122,7 +127,8 @@ Control& Control::ClearItems() {
     return *this;
 }
 Control& Control::SetSelected(int position) {
-    int limit = kind_ == ControlKind::TabControl ? static_cast<int>(tabs_.size()) : static_cast<int>(items_.size());
+    int limit =
+        kind_ == ControlKind::TabControl ? static_cast<int>(tabs_.size()) : static_cast<int>(items_.size());
     selected_ = (position >= 1 && position <= limit) ? position : 0;
     if (kind_ == ControlKind::ComboBox) text_ = selected_ ? items_[selected_ - 1].text : std::string();
     Changed();

@@ -42,13 +42,13 @@ struct CanvasCommand {
 class Control;
 // Told about every change, so that a presentation can bring its peer up to date.
 class ControlObserver {
-public:
+  public:
     virtual ~ControlObserver() = default;
     virtual void ControlChanged(Control& control) = 0;
 };
 
 class Control {
-public:
+  public:
     Control() = default;
     Control(ControlKind kind, std::string name, Rect rect);
 
@@ -155,7 +155,7 @@ public:
     void SetObserver(ControlObserver* observer) { observer_ = observer; }
     std::uint64_t revision() const { return revision_; }
 
-private:
+  private:
     void Changed();
     ReportCell* CellAt(int row, int column);
     const ReportCell* CellAt(int row, int column) const;
@@ -192,7 +192,9 @@ private:
 };
 
 // Shorthands for form tables.
-inline Control GroupBox(std::string name, Rect r) { return Control(ControlKind::GroupBox, std::move(name), r); }
+inline Control GroupBox(std::string name, Rect r) {
+    return Control(ControlKind::GroupBox, std::move(name), r);
+}
 inline Control Label(std::string name, Rect r, std::string text = {}) {
     return Control(ControlKind::Label, std::move(name), r).SetText(std::move(text));
 }
@@ -208,7 +210,9 @@ inline Control SuperButton(std::string name, Rect r, std::string text = {}) {
 inline Control EditBox(std::string name, Rect r, std::string text = {}) {
     return Control(ControlKind::EditBox, std::move(name), r).SetText(std::move(text));
 }
-inline Control ComboBox(std::string name, Rect r) { return Control(ControlKind::ComboBox, std::move(name), r); }
+inline Control ComboBox(std::string name, Rect r) {
+    return Control(ControlKind::ComboBox, std::move(name), r);
+}
 inline Control CheckBox(std::string name, Rect r, std::string text = {}) {
     return Control(ControlKind::CheckBox, std::move(name), r).SetText(std::move(text));
 }
@@ -218,7 +222,11 @@ inline Control ReportList(std::string name, Rect r) {
 inline Control TabControl(std::string name, Rect r) {
     return Control(ControlKind::TabControl, std::move(name), r);
 }
-inline Control Canvas(std::string name, Rect r) { return Control(ControlKind::Canvas, std::move(name), r); }
-inline Control TrayIcon(std::string name) { return Control(ControlKind::TrayIcon, std::move(name), {}); }
+inline Control Canvas(std::string name, Rect r) {
+    return Control(ControlKind::Canvas, std::move(name), r);
+}
+inline Control TrayIcon(std::string name) {
+    return Control(ControlKind::TrayIcon, std::move(name), {});
+}
 
 }  // namespace kit

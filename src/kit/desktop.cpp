@@ -72,9 +72,13 @@ void Desktop::Destroy(Handle handle) {
     if (depth_ == 0) Reap();
 }
 
-void Desktop::Unstack(Handle handle) { zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), handle), zOrder_.end()); }
+void Desktop::Unstack(Handle handle) {
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), handle), zOrder_.end());
+}
 
-std::vector<Handle> Desktop::Enumerate() const { return {zOrder_.rbegin(), zOrder_.rend()}; }
+std::vector<Handle> Desktop::Enumerate() const {
+    return {zOrder_.rbegin(), zOrder_.rend()};
+}
 
 void Desktop::Raise(Handle handle) {
     if (!Find(handle)) return;
@@ -114,7 +118,9 @@ void Desktop::Post(Handle handle, int message, std::int64_t wParam, std::int64_t
     queue_.push_back(Message{handle, message, wParam, lParam, {}});
 }
 
-void Desktop::PostTask(std::function<void()> task) { queue_.push_back(Message{0, 0, 0, 0, std::move(task)}); }
+void Desktop::PostTask(std::function<void()> task) {
+    queue_.push_back(Message{0, 0, 0, 0, std::move(task)});
+}
 
 void Desktop::PumpPendingEvents() {
     // Only what is queued now; what these messages post waits for the next pump.
@@ -144,7 +150,9 @@ void Desktop::PauseMs(int ms) {
     clock_.Pause(*this, std::max(0, ms));
 }
 
-void Desktop::WaitPumping(int ms) { clock_.WaitPumping(*this, std::max(0, ms)); }
+void Desktop::WaitPumping(int ms) {
+    clock_.WaitPumping(*this, std::max(0, ms));
+}
 
 void Desktop::Dispatch(Handle handle, const Event& event) {
     Window* window = Find(handle);
@@ -180,7 +188,9 @@ void Desktop::ControlChanged(Window& window, Control& control) {
     if (observer_) observer_->ControlChanged(window, control);
 }
 
-void Desktop::Reap() { dead_.clear(); }
+void Desktop::Reap() {
+    dead_.clear();
+}
 
 void Desktop::Synced() {
     if (observer_) observer_->Sync();

@@ -15,7 +15,7 @@ namespace kit {
 
 // A presentation follows the model through this interface.
 class DesktopObserver {
-public:
+  public:
     virtual ~DesktopObserver() = default;
     virtual void WindowOpened(Window& window) = 0;
     virtual void WindowDestroyed(Handle handle) = 0;
@@ -36,7 +36,7 @@ struct ToastRecord {
 };
 
 class Desktop {
-public:
+  public:
     Desktop(ClockPort& clock, SystemPorts& system);
     ~Desktop();
 
@@ -94,7 +94,7 @@ public:
     const std::vector<std::string>& faults() const { return faults_; }
     void ClearFaults() { faults_.clear(); }
 
-private:
+  private:
     friend class Window;
     struct Message {
         Handle window = 0;

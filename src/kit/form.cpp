@@ -59,7 +59,8 @@ std::vector<std::string> Form::Problems() const {
     for (const auto& b : bindings_) {
         if (!bound.insert({b.control, b.event}).second)
             say(std::string("two handlers for ") + EventName(b.event) + " of \"" + b.control + "\"");
-        if (!b.handler) say(std::string("an empty handler for ") + EventName(b.event) + " of \"" + b.control + "\"");
+        if (!b.handler)
+            say(std::string("an empty handler for ") + EventName(b.event) + " of \"" + b.control + "\"");
         if (b.control.empty()) {
             if (!IsWindowEvent(b.event)) say(std::string("the window cannot raise ") + EventName(b.event));
             continue;

@@ -20,9 +20,9 @@ struct Event {
     std::string control;  // "" for window events
     int row = 0;          // report-list events, from 1
     int column = 0;
-    int key = 0;          // key press
+    int key = 0;  // key press
     MouseButton button = MouseButton::Left;
-    int x = 0, y = 0;     // pointer position on the screen, where it matters
+    int x = 0, y = 0;  // pointer position on the screen, where it matters
 };
 
 using Handler = std::function<void(Window&, const Event&)>;
@@ -38,7 +38,7 @@ struct Point {
 };
 
 class Form {
-public:
+  public:
     Form(std::string name, std::string title, int width, int height);
 
     const std::string& name() const { return name_; }
@@ -66,7 +66,7 @@ public:
     // do not exist or to events their kind never raises, two handlers for one (control, event).
     std::vector<std::string> Problems() const;
 
-private:
+  private:
     std::string name_;
     std::string title_;
     int width_;
@@ -78,13 +78,13 @@ private:
 };
 
 class FormRegistry {
-public:
+  public:
     // Registers a form; a second form of the same name replaces the first.
     Form& Add(Form form);
     const Form* Find(const std::string& name) const;
     std::vector<std::string> Names() const;
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<Form>> forms_;
 };
 

@@ -13,7 +13,7 @@ namespace kit {
 
 // Time passes only when a handler pauses or waits: a toast takes 1375 virtual ms and no real time.
 class VirtualClock : public ClockPort {
-public:
+  public:
     std::int64_t NowMs() override { return now_; }
     void Pause(Desktop& desktop, int ms) override { now_ += ms; }
     // Advances in 10 ms slices, running the queued messages after each.
@@ -23,13 +23,13 @@ public:
     std::tm LocalTime() override { return localTime_ ? *localTime_ : ClockPort::LocalTime(); }
     void SetLocalTime(const std::tm& time) { localTime_ = time; }
 
-private:
+  private:
     std::int64_t now_ = 1'000'000;
     std::optional<std::tm> localTime_;
 };
 
 class HeadlessSystem : public SystemPorts {
-public:
+  public:
     void PutOnClipboard(const std::string& text) override { clipboard = text; }
     void OpenWebAddress(const std::string& address) override { openedAddresses.push_back(address); }
     std::optional<std::string> RunFileDialog(const FileDialogRequest& request) override;
@@ -44,8 +44,8 @@ public:
 
     std::string clipboard;
     std::vector<std::string> openedAddresses;
-    std::vector<FileDialogRequest> fileDialogs;                   // every dialog asked for
-    std::deque<std::optional<std::string>> fileDialogAnswers;     // next answers; none left = cancel
+    std::vector<FileDialogRequest> fileDialogs;                // every dialog asked for
+    std::deque<std::optional<std::string>> fileDialogAnswers;  // next answers; none left = cancel
     std::string desktopFolder = "/tmp";
     Point cursor{600, 500};
     bool credentialStoreAvailable = true;

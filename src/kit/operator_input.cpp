@@ -23,9 +23,12 @@ bool Focusable(ControlKind kind) {
            kind == ControlKind::Button || kind == ControlKind::SuperButton || kind == ControlKind::ReportList;
 }
 
-void Fire(Desktop& desktop, Handle window, Event event) { desktop.Dispatch(window, event); }
+void Fire(Desktop& desktop, Handle window, Event event) {
+    desktop.Dispatch(window, event);
+}
 
-void FireMouse(Desktop& desktop, Handle window, const std::string& control, EventKind kind, MouseButton button) {
+void FireMouse(Desktop& desktop, Handle window, const std::string& control, EventKind kind,
+               MouseButton button) {
     if (!Usable(desktop, window, control)) return;
     Event e{kind, control};
     e.button = button;

@@ -14,9 +14,12 @@ void Focus(Desktop& desktop, Handle window, const std::string& control);
 void Type(Desktop& desktop, Handle window, const std::string& control, const std::string& text);
 // Mouse press, release and click on a control; a check box toggles first. Disabled or hidden
 // controls ignore it.
-void Click(Desktop& desktop, Handle window, const std::string& control, MouseButton button = MouseButton::Left);
-void Press(Desktop& desktop, Handle window, const std::string& control, MouseButton button = MouseButton::Left);
-void Release(Desktop& desktop, Handle window, const std::string& control, MouseButton button = MouseButton::Left);
+void Click(Desktop& desktop, Handle window, const std::string& control,
+           MouseButton button = MouseButton::Left);
+void Press(Desktop& desktop, Handle window, const std::string& control,
+           MouseButton button = MouseButton::Left);
+void Release(Desktop& desktop, Handle window, const std::string& control,
+             MouseButton button = MouseButton::Left);
 // The second half of a click whose press was already reported with Press: release, then (left
 // button) the click itself, as Click would have raised them (a check box toggles first).
 void ReleaseAndClick(Desktop& desktop, Handle window, const std::string& control,

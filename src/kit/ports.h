@@ -14,7 +14,7 @@ namespace kit {
 class Desktop;
 
 class ClockPort {
-public:
+  public:
     virtual ~ClockPort() = default;
     virtual std::int64_t NowMs() = 0;
     // Holds the calling handler for `ms` without running any other handler.
@@ -34,7 +34,7 @@ struct FileDialogRequest {
 };
 
 class SystemPorts {
-public:
+  public:
     virtual ~SystemPorts() = default;
     virtual void PutOnClipboard(const std::string& text) = 0;
     virtual void OpenWebAddress(const std::string& address) = 0;

@@ -4,43 +4,74 @@ namespace kit {
 
 const char* KindName(ControlKind kind) {
     switch (kind) {
-        case ControlKind::GroupBox: return "group box";
-        case ControlKind::Label: return "label";
-        case ControlKind::Picture: return "picture";
-        case ControlKind::Button: return "button";
-        case ControlKind::SuperButton: return "super button";
-        case ControlKind::EditBox: return "edit box";
-        case ControlKind::ComboBox: return "combo box";
-        case ControlKind::CheckBox: return "check box";
-        case ControlKind::ReportList: return "report list";
-        case ControlKind::TabControl: return "tab control";
-        case ControlKind::Canvas: return "canvas";
-        case ControlKind::TrayIcon: return "tray icon";
+        case ControlKind::GroupBox:
+            return "group box";
+        case ControlKind::Label:
+            return "label";
+        case ControlKind::Picture:
+            return "picture";
+        case ControlKind::Button:
+            return "button";
+        case ControlKind::SuperButton:
+            return "super button";
+        case ControlKind::EditBox:
+            return "edit box";
+        case ControlKind::ComboBox:
+            return "combo box";
+        case ControlKind::CheckBox:
+            return "check box";
+        case ControlKind::ReportList:
+            return "report list";
+        case ControlKind::TabControl:
+            return "tab control";
+        case ControlKind::Canvas:
+            return "canvas";
+        case ControlKind::TrayIcon:
+            return "tray icon";
     }
     return "?";
 }
 
 const char* EventName(EventKind kind) {
     switch (kind) {
-        case EventKind::Created: return "created";
-        case EventKind::Destroyed: return "destroyed";
-        case EventKind::Moved: return "moved";
-        case EventKind::Activated: return "activated";
-        case EventKind::Deactivated: return "deactivated";
-        case EventKind::Click: return "click";
-        case EventKind::MousePress: return "mouse press";
-        case EventKind::MouseRelease: return "mouse release";
-        case EventKind::MouseEnter: return "mouse enter";
-        case EventKind::MouseLeave: return "mouse leave";
-        case EventKind::DoubleClick: return "double click";
-        case EventKind::TextChanged: return "text changed";
-        case EventKind::FocusIn: return "focus in";
-        case EventKind::FocusOut: return "focus out";
-        case EventKind::KeyPress: return "key press";
-        case EventKind::SelectionChanged: return "selection changed";
-        case EventKind::CellClick: return "cell click";
-        case EventKind::CellSecondGesture: return "cell second gesture";
-        case EventKind::RowCheckChanged: return "row check changed";
+        case EventKind::Created:
+            return "created";
+        case EventKind::Destroyed:
+            return "destroyed";
+        case EventKind::Moved:
+            return "moved";
+        case EventKind::Activated:
+            return "activated";
+        case EventKind::Deactivated:
+            return "deactivated";
+        case EventKind::Click:
+            return "click";
+        case EventKind::MousePress:
+            return "mouse press";
+        case EventKind::MouseRelease:
+            return "mouse release";
+        case EventKind::MouseEnter:
+            return "mouse enter";
+        case EventKind::MouseLeave:
+            return "mouse leave";
+        case EventKind::DoubleClick:
+            return "double click";
+        case EventKind::TextChanged:
+            return "text changed";
+        case EventKind::FocusIn:
+            return "focus in";
+        case EventKind::FocusOut:
+            return "focus out";
+        case EventKind::KeyPress:
+            return "key press";
+        case EventKind::SelectionChanged:
+            return "selection changed";
+        case EventKind::CellClick:
+            return "cell click";
+        case EventKind::CellSecondGesture:
+            return "cell second gesture";
+        case EventKind::RowCheckChanged:
+            return "row check changed";
     }
     return "?";
 }
@@ -51,8 +82,10 @@ bool IsWindowEvent(EventKind kind) {
         case EventKind::Destroyed:
         case EventKind::Moved:
         case EventKind::Activated:
-        case EventKind::Deactivated: return true;
-        default: return false;
+        case EventKind::Deactivated:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -64,7 +97,8 @@ bool KindRaises(ControlKind kind, EventKind event) {
         case EventKind::MouseRelease:
         case EventKind::MouseEnter:
         case EventKind::MouseLeave:
-        case EventKind::DoubleClick: return true;
+        case EventKind::DoubleClick:
+            return true;
         case EventKind::TextChanged:
             return kind == ControlKind::EditBox || kind == ControlKind::ComboBox;
         case EventKind::FocusIn:
@@ -79,8 +113,10 @@ bool KindRaises(ControlKind kind, EventKind event) {
             return kind == ControlKind::ComboBox || kind == ControlKind::TabControl;
         case EventKind::CellClick:
         case EventKind::CellSecondGesture:
-        case EventKind::RowCheckChanged: return kind == ControlKind::ReportList;
-        default: return false;
+        case EventKind::RowCheckChanged:
+            return kind == ControlKind::ReportList;
+        default:
+            return false;
     }
 }
 

@@ -5,7 +5,11 @@
 namespace kit {
 
 Window::Window(Desktop& desktop, const Form& form, Handle handle, Handle parent)
-    : desktop_(&desktop), form_(&form), handle_(handle), parent_(parent), title_(form.title()),
+    : desktop_(&desktop),
+      form_(&form),
+      handle_(handle),
+      parent_(parent),
+      title_(form.title()),
       controls_(form.controls()) {
     rect_ = {0, 0, form.width(), form.height()};
     for (auto& c : controls_) c.SetObserver(this);
@@ -26,7 +30,9 @@ void Window::SetTitle(std::string title) {
     WindowChanged();
 }
 
-void Window::MoveTo(int x, int y) { SetRect({x, y, rect_.w, rect_.h}); }
+void Window::MoveTo(int x, int y) {
+    SetRect({x, y, rect_.w, rect_.h});
+}
 
 void Window::SetRect(Rect r) {
     if (!alive_ || r == rect_) return;
@@ -100,12 +106,17 @@ void Window::SetFocus(const std::string& name) {
     focus_ = name;
     WindowChanged();
     if (!old.empty()) desktop_->Dispatch(handle_, Event{EventKind::FocusOut, old});
-    if (!name.empty() && alive_ && focus_ == name) desktop_->Dispatch(handle_, Event{EventKind::FocusIn, name});
+    if (!name.empty() && alive_ && focus_ == name)
+        desktop_->Dispatch(handle_, Event{EventKind::FocusIn, name});
 }
 
-void Window::Destroy() { desktop_->Destroy(handle_); }
+void Window::Destroy() {
+    desktop_->Destroy(handle_);
+}
 
-void Window::PostClose() { desktop_->Post(handle_, Desktop::kMessageClose); }
+void Window::PostClose() {
+    desktop_->Post(handle_, Desktop::kMessageClose);
+}
 
 void Window::BeginDrag() {
     if (alive_ && desktop_->observer()) desktop_->observer()->DragRequested(*this);

@@ -14,7 +14,7 @@ namespace kit {
 class Desktop;
 
 class Window : private ControlObserver {
-public:
+  public:
     Window(Desktop& desktop, const Form& form, Handle handle, Handle parent);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -85,7 +85,7 @@ public:
 
     std::uint64_t revision() const { return revision_; }
 
-private:
+  private:
     friend class Desktop;
     void ControlChanged(Control& control) override;
     void WindowChanged();

@@ -8,7 +8,8 @@ namespace ui {
 void PlacePage(kit::Window& page, core::ClientState& state) {
     kit::Desktop& desktop = page.desktop();
     if (kit::Window* main = desktop.Find(page.parent())) {
-        MoveWindowTo(desktop, page.handle(), main->rect().y + kPageOffsetTop, main->rect().x + kPageOffsetLeft);
+        MoveWindowTo(desktop, page.handle(), main->rect().y + kPageOffsetTop,
+                     main->rect().x + kPageOffsetLeft);
     }
     state.currentPage = page.handle();
 }

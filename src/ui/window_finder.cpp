@@ -8,7 +8,8 @@ namespace ui {
 
 std::vector<WindowRecord> EnumerateWindows(kit::Desktop& desktop) {
     std::vector<WindowRecord> records;
-    for (kit::Handle h : desktop.Enumerate()) records.push_back({h, WindowTitle(desktop, h), WindowClassName(desktop, h)});
+    for (kit::Handle h : desktop.Enumerate())
+        records.push_back({h, WindowTitle(desktop, h), WindowClassName(desktop, h)});
     return records;
 }
 

@@ -31,8 +31,12 @@ inline constexpr const char* kKeyView = "CardKeyViewDialog";
 
 inline constexpr kit::Colour kFaded = 0xFFFEF3E6u;
 
-inline const char* RoleName(Role role) { return role == Role::Developer ? "developer" : "agent"; }
-inline const cards::CardKeyPages& Pages(Role role) { return cards::CardKeyPagesOf(role); }
+inline const char* RoleName(Role role) {
+    return role == Role::Developer ? "developer" : "agent";
+}
+inline const cards::CardKeyPages& Pages(Role role) {
+    return cards::CardKeyPagesOf(role);
+}
 inline std::string SoftwareNamesPage(Role role) {
     return role == Role::Developer ? "fz1pkdyz7q62apt9" : "dv50xr691lleed3o";
 }
@@ -45,7 +49,7 @@ inline std::string Row(const std::vector<std::string>& fields) {
 }
 
 class CardPageTest : public ::testing::Test {
-protected:
+  protected:
     // Logs in as the role and opens the card-key page from the navigation; the page's window.
     kit::Handle OpenAs(Role role) {
         role_ = role;
@@ -72,7 +76,8 @@ protected:
     // The first row of an unused key in state 正常; 0 when the page shows none.
     int FirstUnusedNormalRow() {
         for (int row = 1; row <= RowCount(); ++row) {
-            if (Cell(row, 6).rfind("状态:正常 ", 0) == 0 && Cell(row, 5).find("\r\n-- / --\r\n") != std::string::npos)
+            if (Cell(row, 6).rfind("状态:正常 ", 0) == 0 &&
+                Cell(row, 5).find("\r\n-- / --\r\n") != std::string::npos)
                 return row;
         }
         return 0;

@@ -1,7 +1,6 @@
 // The card-key list page: what it sends when it opens and on every filter, how reply rows become
 // cells and colours, replies that change nothing, paging, copying and selecting rows.
 #include "card_page_fixture.h"
-
 #include "core/text_codec.h"
 
 namespace cards_tests {
@@ -23,7 +22,8 @@ TEST_P(CardKeyListTest, OpensFromTheConsoleAndAsksForPickerApplicantsAndListInTh
 
     std::vector<std::string> pages;
     for (const auto& r : d.Requests()) {
-        if (r.page == SoftwareNamesPage(role) || r.page == Pages(role).applicants || r.page == Pages(role).list)
+        if (r.page == SoftwareNamesPage(role) || r.page == Pages(role).applicants ||
+            r.page == Pages(role).list)
             pages.push_back(r.page);
     }
     EXPECT_EQ(pages, (std::vector<std::string>{SoftwareNamesPage(role), std::string(Pages(role).applicants),
@@ -35,8 +35,8 @@ TEST_P(CardKeyListTest, OpensFromTheConsoleAndAsksForPickerApplicantsAndListInTh
     EXPECT_EQ(applicants[0].Value("number"), "1001");
 
     const auto list = LastListRequest();
-    EXPECT_EQ(FieldNames(list),
-              (std::vector<std::string>{"token", "number", "apply", "card", "state", "page", "type", "data"}));
+    EXPECT_EQ(FieldNames(list), (std::vector<std::string>{"token", "number", "apply", "card", "state", "page",
+                                                          "type", "data"}));
     EXPECT_EQ(list.Value("token"), d.state().login.token);
     EXPECT_EQ(list.Value("number"), "1001");
     EXPECT_EQ(list.Value("apply"), "全部");
@@ -63,7 +63,8 @@ TEST_P(CardKeyListTest, OpensFromTheConsoleAndAsksForPickerApplicantsAndListInTh
     EXPECT_EQ(columns[10].title, "操作");
     EXPECT_EQ(columns[6].width, 255);
     EXPECT_GT(RowCount(), 0);
-    EXPECT_EQ(Label(), role == Role::Developer ? "当前显示第 1 页记录,共 3 页记录" : "当前显示第 1 页记录,共 1 页记录");
+    EXPECT_EQ(Label(), role == Role::Developer ? "当前显示第 1 页记录,共 3 页记录"
+                                               : "当前显示第 1 页记录,共 1 页记录");
     EXPECT_FALSE(d.Ctl(page, kPanel).visible());
 }
 
@@ -130,10 +131,10 @@ TEST_F(CardPageTest, ReplyRowsBecomeCellsWithFadedChangeAndRefundCellsForUsedCha
     ASSERT_EQ(RowCount(), 5);
     EXPECT_EQ(Label(), "当前显示第 1 页记录,共 4 页记录");
     const auto rows = Rows();
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"", "KEYNEW", "张三", "天卡",
-                                                 "2024-01-02 03:04:05\r\n-- / --\r\n",
-                                                 "状态:正常 换卡:0次\r\n使用者:\r\n", "备注一", "删除", "换卡",
-                                                 "退卡", "修改备注"}));
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string>{"", "KEYNEW", "张三", "天卡", "2024-01-02 03:04:05\r\n-- / --\r\n",
+                                        "状态:正常 换卡:0次\r\n使用者:\r\n", "备注一", "删除", "换卡", "退卡",
+                                        "修改备注"}));
     EXPECT_EQ(rows[1][3], "终身卡");
     EXPECT_EQ(rows[1][4], "-- / --\r\n2024-02-03 04:05:06\r\n");
     EXPECT_EQ(rows[1][5], "状态:正常 换卡:2次\r\n使用者:user01\r\n");
@@ -201,7 +202,8 @@ TEST_F(CardPageTest, PagingReadsTheLabelAndSendsNothingPastEitherEnd) {
 }
 
 TEST_F(CardPageTest, CopyGesturePutsKeyRemarkOrTimeCellOnTheClipboard) {
-    const std::string reply = Row({"KEY-1", "张三", "3", "2024-01-02 03:04:05", "", "0", "0", "", "备注一"}) + "</y>1";
+    const std::string reply =
+        Row({"KEY-1", "张三", "3", "2024-01-02 03:04:05", "", "0", "0", "", "备注一"}) + "</y>1";
     d.QueueReply(Role::Developer, Pages(Role::Developer).list, reply);
     const kit::Handle page = OpenAs(Role::Developer);
     struct Case {

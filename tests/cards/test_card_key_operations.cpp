@@ -139,10 +139,9 @@ INSTANTIATE_TEST_SUITE_P(BothConsoles, CardOperationsTest, ::testing::Values(Rol
                          [](const auto& info) { return std::string(RoleName(info.param)); });
 
 TEST_F(CardPageTest, RefundIsRefusedWithoutARequestOnlyWhenTheStateNameIsRefunded) {
-    const std::string reply =
-        Row({"REFUNDED", "a", "1", "", "", "2", "0", "", ""}) + "</h>" +
-        Row({"CHANGED", "a", "1", "", "", "1", "1", "", ""}) + "</h>" +
-        Row({"NAMED", "a", "1", "", "", "0", "0", "退卡王", ""}) + "</y>1";
+    const std::string reply = Row({"REFUNDED", "a", "1", "", "", "2", "0", "", ""}) + "</h>" +
+                              Row({"CHANGED", "a", "1", "", "", "1", "1", "", ""}) + "</h>" +
+                              Row({"NAMED", "a", "1", "", "", "0", "0", "退卡王", ""}) + "</y>1";
     d.QueueReply(Role::Developer, Pages(Role::Developer).list, reply);
     const kit::Handle page = OpenAs(Role::Developer);
 

@@ -14,7 +14,7 @@ namespace {
 using core::Role;
 
 class CardStandinTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(s.Started());
         ASSERT_TRUE(s.LogIn(Role::Developer));
@@ -23,9 +23,11 @@ protected:
         agentToken = s.state().login.token;
     }
 
-    std::string Ask(Role role, std::string_view page, const std::vector<std::pair<std::string, std::string>>& fields,
+    std::string Ask(Role role, std::string_view page,
+                    const std::vector<std::pair<std::string, std::string>>& fields,
                     std::string token = "(login)") {
-        core::FormBody body(token == "(login)" ? (role == Role::Developer ? developerToken : agentToken) : token);
+        core::FormBody body(token == "(login)" ? (role == Role::Developer ? developerToken : agentToken)
+                                               : token);
         for (const auto& [key, value] : fields) {
             if (key == "card" || key == "apply" || key == "data") {
                 body.Encoded(key, value);
@@ -36,10 +38,11 @@ protected:
         return core::ReplyText(s.service().Handle(role, page, body.Bytes()));
     }
 
-    std::vector<std::vector<std::string>> List(Role role, const std::vector<std::pair<std::string, std::string>>& filters) {
-        std::vector<std::pair<std::string, std::string>> fields = {{"number", "1001"}, {"apply", ""}, {"card", "10"},
-                                                                   {"state", "7"},     {"page", "1"},  {"type", "1"},
-                                                                   {"data", ""}};
+    std::vector<std::vector<std::string>> List(
+        Role role, const std::vector<std::pair<std::string, std::string>>& filters) {
+        std::vector<std::pair<std::string, std::string>> fields = {
+            {"number", "1001"}, {"apply", ""}, {"card", "10"}, {"state", "7"},
+            {"page", "1"},      {"type", "1"}, {"data", ""}};
         for (const auto& [key, value] : filters) {
             for (auto& field : fields) {
                 if (field.first == key) field.second = value;
@@ -64,8 +67,11 @@ protected:
 TEST_F(CardStandinTest, BadTokensAndForeignSoftwareGetTheirCodes) {
     for (Role role : {Role::Developer, Role::Agent}) {
         const auto& pages = cards::CardKeyPagesOf(role);
-        for (std::string_view page : {pages.list, pages.applicants, pages.remove, pages.change, pages.refund}) {
-            EXPECT_EQ(Ask(role, page, {{"number", "1001"}, {"card", "X"}}, "0123456789abcdef0123456789abcdef"), "-101")
+        for (std::string_view page :
+             {pages.list, pages.applicants, pages.remove, pages.change, pages.refund}) {
+            EXPECT_EQ(
+                Ask(role, page, {{"number", "1001"}, {"card", "X"}}, "0123456789abcdef0123456789abcdef"),
+                "-101")
                 << page;
         }
         EXPECT_EQ(Ask(role, pages.remove, {{"number", "1001"}}), "-101") << "no key";
@@ -82,8 +88,10 @@ TEST_F(CardStandinTest, BadTokensAndForeignSoftwareGetTheirCodes) {
 }
 
 TEST_F(CardStandinTest, AnAgentSeesOnlyTheKeysMadeForIt) {
-    EXPECT_EQ(Ask(Role::Agent, cards::kAgentCardKeyPages.applicants, {{"number", "1001"}}), "全部</f>演示代理商");
-    const std::string developerApplicants = Ask(Role::Developer, cards::kDeveloperCardKeyPages.applicants, {{"number", "1001"}});
+    EXPECT_EQ(Ask(Role::Agent, cards::kAgentCardKeyPages.applicants, {{"number", "1001"}}),
+              "全部</f>演示代理商");
+    const std::string developerApplicants =
+        Ask(Role::Developer, cards::kDeveloperCardKeyPages.applicants, {{"number", "1001"}});
     EXPECT_EQ(core::SplitByDelimiter(developerApplicants, "</f>").size(), 3u);
     const auto rows = List(Role::Agent, {});
     ASSERT_FALSE(rows.empty());
@@ -91,7 +99,8 @@ TEST_F(CardStandinTest, AnAgentSeesOnlyTheKeysMadeForIt) {
 
     // A developer's key is no key for the agent.
     const std::string foreign = List(Role::Developer, {{"apply", "演示开发者"}}).front().front();
-    EXPECT_EQ(Ask(Role::Agent, cards::kAgentCardKeyPages.remove, {{"number", "1001"}, {"card", foreign}}), "-104");
+    EXPECT_EQ(Ask(Role::Agent, cards::kAgentCardKeyPages.remove, {{"number", "1001"}, {"card", foreign}}),
+              "-104");
 }
 
 TEST_F(CardStandinTest, ListFiltersByTypeStateSearchAndPage) {
@@ -99,7 +108,8 @@ TEST_F(CardStandinTest, ListFiltersByTypeStateSearchAndPage) {
     const auto refunded = List(Role::Developer, {{"state", "3"}});
     ASSERT_EQ(refunded.size(), 1u);
     EXPECT_EQ(refunded[0][5], "2");
-    for (const auto& row : List(Role::Developer, {{"state", "4"}})) EXPECT_EQ(row.size() > 4 ? row[4] : "", "");
+    for (const auto& row : List(Role::Developer, {{"state", "4"}}))
+        EXPECT_EQ(row.size() > 4 ? row[4] : "", "");
     const auto remarks = List(Role::Developer, {{"type", "2"}, {"data", "客户预留"}});
     ASSERT_FALSE(remarks.empty());
     for (const auto& row : remarks) EXPECT_EQ(row[8], "客户预留");
@@ -111,14 +121,17 @@ TEST_F(CardStandinTest, DeleteIsAllOrNothing) {
     const auto rows = List(Role::Developer, {});
     const std::string a = rows[0][0], b = rows[1][0];
     const auto& pages = cards::kDeveloperCardKeyPages;
-    EXPECT_EQ(Ask(Role::Developer, pages.remove, {{"number", "1001"}, {"card", a + "</f>NOSUCH</f>"}}), "-104");
+    EXPECT_EQ(Ask(Role::Developer, pages.remove, {{"number", "1001"}, {"card", a + "</f>NOSUCH</f>"}}),
+              "-104");
     EXPECT_EQ(List(Role::Developer, {}).front().front(), a);
-    EXPECT_EQ(Ask(Role::Developer, pages.remove, {{"number", "1001"}, {"card", a + "</f>" + b + "</f>"}}), "1");
+    EXPECT_EQ(Ask(Role::Developer, pages.remove, {{"number", "1001"}, {"card", a + "</f>" + b + "</f>"}}),
+              "1");
     EXPECT_EQ(List(Role::Developer, {}).front().front(), rows[2][0]);
 
     s.service().store().With([](standin::StoreData& data) { data.cardKeys.agentMayDelete = false; });
     const std::string agentKey = List(Role::Agent, {}).front().front();
-    EXPECT_EQ(Ask(Role::Agent, cards::kAgentCardKeyPages.remove, {{"number", "1001"}, {"card", agentKey}}), "-105");
+    EXPECT_EQ(Ask(Role::Agent, cards::kAgentCardKeyPages.remove, {{"number", "1001"}, {"card", agentKey}}),
+              "-105");
 }
 
 TEST_F(CardStandinTest, ChangeAndRefundAnswerByTheKeysState) {
@@ -126,9 +139,12 @@ TEST_F(CardStandinTest, ChangeAndRefundAnswerByTheKeysState) {
     WithKeys([&](std::vector<standin::CardKeyRecord>& keys) {
         for (auto& k : keys) {
             if (k.state != 0) continue;
-            if (k.changePeriodOver) changePeriodOver = k.key;
-            else if (k.usedAt.empty() && normal.empty()) normal = k.key;
-            else if (!k.usedAt.empty() && used.empty()) used = k.key;
+            if (k.changePeriodOver)
+                changePeriodOver = k.key;
+            else if (k.usedAt.empty() && normal.empty())
+                normal = k.key;
+            else if (!k.usedAt.empty() && used.empty())
+                used = k.key;
         }
     });
     ASSERT_FALSE(normal.empty());
@@ -155,7 +171,8 @@ TEST_F(CardStandinTest, ChangeAndRefundAnswerByTheKeysState) {
             if (k.key == agentKey) k.changeCount = 3;
         }
     });
-    EXPECT_EQ(Ask(Role::Agent, cards::kAgentCardKeyPages.change, {{"number", "1001"}, {"card", agentKey}}), "-107");
+    EXPECT_EQ(Ask(Role::Agent, cards::kAgentCardKeyPages.change, {{"number", "1001"}, {"card", agentKey}}),
+              "-107");
 }
 
 }  // namespace

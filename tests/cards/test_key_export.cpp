@@ -58,7 +58,7 @@ TEST(KeyFileText, FollowsOrderAndCamOfTheSettings) {
 }
 
 class ExportTest : public CardPageTest {
-protected:
+  protected:
     void SetUp() override {
         d.clock().SetLocalTime(At(2018, 10, 4, 9, 5, 30));
         d.system().desktopFolder = (d.standin().runDirectory() / "desktop").string();

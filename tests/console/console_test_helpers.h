@@ -24,29 +24,37 @@ inline constexpr kit::Colour kLabelSelectedColour = 0x606CFF;
 inline constexpr const char* kDeveloperCountsPage = "pvqwhtkodo4tvts7";
 inline constexpr const char* kAgentCountsPage = "c71a4s15i2to4la0";
 inline constexpr const char* kTemplatePage = "dwh1ixcq8h1ai497";
-inline const char* CountsPage(Role role) { return role == Role::Developer ? kDeveloperCountsPage : kAgentCountsPage; }
+inline const char* CountsPage(Role role) {
+    return role == Role::Developer ? kDeveloperCountsPage : kAgentCountsPage;
+}
 
-inline const char* RoleName(Role role) { return role == Role::Developer ? "developer" : "agent"; }
+inline const char* RoleName(Role role) {
+    return role == Role::Developer ? "developer" : "agent";
+}
 
 // Group keys of the navigation, top to bottom.
 inline std::vector<std::string> GroupBoxes(Role role) {
     if (role == Role::Developer)
-        return {"分组框_首页", "分组框_财务", "分组框_软件", "分组框_接口", "分组框_代理", "分组框_用户", "分组框_卡密"};
+        return {"分组框_首页", "分组框_财务", "分组框_软件", "分组框_接口",
+                "分组框_代理", "分组框_用户", "分组框_卡密"};
     return {"分组框_首页信息", "分组框_财务", "分组框_软件", "分组框_代理", "分组框_用户", "分组框_卡密"};
 }
 inline std::string StateLabelOf(const std::string& box) {
     const std::string key = box.substr(std::string("分组框_").size());
     return "标签_" + (key == "首页信息" ? std::string("首页") : key) + "_状态";
 }
-inline std::string NameLabelOf(const std::string& box) { return "标签_" + box.substr(std::string("分组框_").size()); }
+inline std::string NameLabelOf(const std::string& box) {
+    return "标签_" + box.substr(std::string("分组框_").size());
+}
 
 // Every page label text of the console.
 inline std::vector<std::string> PageLabels(Role role) {
     if (role == Role::Developer)
-        return {"充值记录", "代理购卡记录", "软件列表", "变量列表", "推荐列表", "留言反馈", "调用接口", "错误代码", "代理列表",
-                "代理审核", "代理操作记录", "用户列表", "单码列表", "在线列表", "登录日志", "卡密列表", "卡密配置"};
-    return {"充值记录", "代理购卡记录", "软件列表", "申请列表", "留言反馈", "代理列表", "代理审核",
-            "代理操作记录", "用户列表", "单码列表", "在线列表", "登录日志", "卡密列表"};
+        return {"充值记录", "代理购卡记录", "软件列表", "变量列表", "推荐列表",     "留言反馈",
+                "调用接口", "错误代码",     "代理列表", "代理审核", "代理操作记录", "用户列表",
+                "单码列表", "在线列表",     "登录日志", "卡密列表", "卡密配置"};
+    return {"充值记录",     "代理购卡记录", "软件列表", "申请列表", "留言反馈", "代理列表", "代理审核",
+            "代理操作记录", "用户列表",     "单码列表", "在线列表", "登录日志", "卡密列表"};
 }
 
 // Logs in through the login window and fails the test when no console opened.
@@ -64,7 +72,9 @@ inline void ClickPageLabel(ConsoleDriver& d, kit::Handle console, const std::str
     d.Click(console, label);
 }
 
-inline kit::Handle CurrentPage(ConsoleDriver& d) { return d.state().currentPage; }
+inline kit::Handle CurrentPage(ConsoleDriver& d) {
+    return d.state().currentPage;
+}
 inline std::string CurrentPageTitle(ConsoleDriver& d) {
     kit::Window* page = d.desktop().Find(CurrentPage(d));
     return page ? page->title() : std::string();

@@ -218,7 +218,8 @@ TEST(HomeWindow, TheAgentHomePageHasNoExampleCodeButtons) {
     ConsoleDriver d;
     LogInConsole(d, Role::Agent);
     const kit::Handle home = CurrentPage(d);
-    for (const TemplateButton& button : kTemplateButtons) EXPECT_FALSE(d.HasControl(home, button.name)) << button.name;
+    for (const TemplateButton& button : kTemplateButtons)
+        EXPECT_FALSE(d.HasControl(home, button.name)) << button.name;
     EXPECT_FALSE(d.HasControl(home, "标签EX5"));
 }
 
@@ -233,8 +234,10 @@ TEST(HomeStandIn, AnswersOnlyTokensItsRoleHandedOutAndUnknownTemplatesWithStateZ
     ASSERT_TRUE(d.standin().LogIn(Role::Developer));
     const std::string developerToken = "token=" + d.state().login.token;
     standin::Service& service = d.standin().service();
-    EXPECT_EQ(service.Handle(Role::Developer, kDeveloperCountsPage, "token=0123456789abcdef0123456789abcdef"), "-101");
-    EXPECT_EQ(service.Handle(Role::Agent, kAgentCountsPage, developerToken), "-101") << "a token of the other role";
+    EXPECT_EQ(service.Handle(Role::Developer, kDeveloperCountsPage, "token=0123456789abcdef0123456789abcdef"),
+              "-101");
+    EXPECT_EQ(service.Handle(Role::Agent, kAgentCountsPage, developerToken), "-101")
+        << "a token of the other role";
     EXPECT_EQ(service.Handle(Role::Developer, kTemplatePage, developerToken + "&sl=cobol"),
               "{\"state\":\"0\",\"data\":\"\"}");
     EXPECT_EQ(service.Handle(Role::Developer, kTemplatePage, developerToken + "&sl=c#"),

@@ -17,7 +17,7 @@ using core::Role;
 namespace {
 
 class LoginWindowTest : public ::testing::Test, public testing_support::ConsoleDriver {
-protected:
+  protected:
     void SetUp() override {
         for (Role role : {Role::Developer, Role::Agent}) {
             const std::string name = console::ConsoleFormName(role);
@@ -241,7 +241,8 @@ TEST_F(LoginWindowTest, RegistrationAndRecoveryTakeTheLoginWindowsPlace) {
     for (const Case& c : cases) {
         kit::Form stub(c.form, c.form, 400, 300);
         if (c.closesAtOnce)
-            stub.OnWindow(kit::EventKind::Created, [](kit::Window& w, const kit::Event&) { w.desktop().Destroy(w.handle()); });
+            stub.OnWindow(kit::EventKind::Created,
+                          [](kit::Window& w, const kit::Event&) { w.desktop().Destroy(w.handle()); });
         forms().Add(std::move(stub));
         Click(login, c.label);
         const kit::Handle opened = WindowOfForm(c.form);

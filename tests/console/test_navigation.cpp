@@ -47,9 +47,11 @@ TEST_P(NavigationTest, GroupsAndPageLabelsStandAsTheNavigationTableGivesThem) {
     const Role role = GetParam();
     ConsoleDriver d;
     const kit::Handle console = LogInConsole(d, role);
-    const std::vector<std::string> captions = role == Role::Developer
-        ? std::vector<std::string>{"首页信息", "财务管理", "软件管理", "接口管理", "代理管理", "用户管理", "卡密管理"}
-        : std::vector<std::string>{"首页信息", "财务管理", "软件管理", "代理管理", "用户管理", "卡密管理"};
+    const std::vector<std::string> captions =
+        role == Role::Developer ? std::vector<std::string>{"首页信息", "财务管理", "软件管理", "接口管理",
+                                                           "代理管理", "用户管理", "卡密管理"}
+                                : std::vector<std::string>{"首页信息", "财务管理", "软件管理",
+                                                           "代理管理", "用户管理", "卡密管理"};
     const std::vector<std::string> boxes = GroupBoxes(role);
     ASSERT_EQ(boxes.size(), captions.size());
     int labelsSeen = 0;
@@ -138,7 +140,8 @@ TEST(NavigationExpansion, ExpandingAnotherGroupCollapsesTheFirstAndResetsItsLook
     EXPECT_EQ(d.Ctl(console, "分组框_软件").colour(), kGroupColour);
     EXPECT_EQ(d.Ctl(console, "标签_软件").textColour(), kTitleColour);
     EXPECT_EQ(d.Ctl(console, "分组框_用户").height(), 161);
-    EXPECT_EQ(d.Ctl(console, "分组框_用户").colour(), kGroupHoverColour) << "the clicked group keeps its hover look";
+    EXPECT_EQ(d.Ctl(console, "分组框_用户").colour(), kGroupHoverColour)
+        << "the clicked group keeps its hover look";
     EXPECT_EQ(d.Text(console, "标签_首页_状态"), "+");
     EXPECT_EQ(d.Ctl(console, "分组框_首页").colour(), kGroupColour);
 }
@@ -168,11 +171,13 @@ TEST(NavigationExpansion, TogglingGroupsKeepsThePageOnShowAndTheHighlightedLabel
         const kit::Handle console = LogInConsole(d, role);
         ClickPageLabel(d, console, "在线列表");
         const kit::Handle page = CurrentPage(d);
-        for (const char* box : {"分组框_用户", "分组框_财务", "分组框_卡密", "分组框_卡密"}) d.Click(console, box);
+        for (const char* box : {"分组框_用户", "分组框_财务", "分组框_卡密", "分组框_卡密"})
+            d.Click(console, box);
         EXPECT_EQ(CurrentPage(d), page);
         EXPECT_EQ(ChildrenOf(d, console), std::vector<kit::Handle>{page});
         for (const std::string& label : PageLabels(role))
-            EXPECT_EQ(d.Ctl(console, "标签_" + label).textColour(), label == "在线列表" ? kLabelSelectedColour : kLabelColour)
+            EXPECT_EQ(d.Ctl(console, "标签_" + label).textColour(),
+                      label == "在线列表" ? kLabelSelectedColour : kLabelColour)
                 << label;
         EXPECT_EQ(d.Text(console, StateLabelOf(GroupBoxes(role).front())), "+");
     }

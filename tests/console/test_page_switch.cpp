@@ -13,12 +13,12 @@ struct PageCase {
 };
 
 const PageCase kDeveloperPages[] = {
-    {"充值记录", "充值记录"},     {"代理购卡记录", "代理购卡记录"}, {"软件列表", "软件列表"},
-    {"变量列表", "变量列表"},     {"推荐列表", "推荐列表"},         {"留言反馈", "留言反馈"},
-    {"调用接口", "调用接口"},     {"错误代码", "登录日志"},         {"代理列表", "代理列表"},
-    {"代理审核", "代理审核"},     {"代理操作记录", "代理操作记录"}, {"用户列表", "用户列表"},
-    {"单码列表", "单码列表"},     {"在线列表", "在线列表"},         {"登录日志", "错误代码"},
-    {"卡密列表", "卡密列表"},     {"卡密配置", "卡密配置"},
+    {"充值记录", "充值记录"}, {"代理购卡记录", "代理购卡记录"}, {"软件列表", "软件列表"},
+    {"变量列表", "变量列表"}, {"推荐列表", "推荐列表"},         {"留言反馈", "留言反馈"},
+    {"调用接口", "调用接口"}, {"错误代码", "登录日志"},         {"代理列表", "代理列表"},
+    {"代理审核", "代理审核"}, {"代理操作记录", "代理操作记录"}, {"用户列表", "用户列表"},
+    {"单码列表", "单码列表"}, {"在线列表", "在线列表"},         {"登录日志", "错误代码"},
+    {"卡密列表", "卡密列表"}, {"卡密配置", "卡密配置"},
 };
 const PageCase kAgentPages[] = {
     {"充值记录", "代理充值记录"}, {"代理购卡记录", "代理购卡记录列表"}, {"软件列表", "代理软件列表"},
@@ -30,7 +30,8 @@ const PageCase kAgentPages[] = {
 
 void ExpectOnlySelected(ConsoleDriver& d, kit::Handle console, Role role, const std::string& selected) {
     for (const std::string& label : PageLabels(role))
-        EXPECT_EQ(d.Ctl(console, "标签_" + label).textColour(), label == selected ? kLabelSelectedColour : kLabelColour)
+        EXPECT_EQ(d.Ctl(console, "标签_" + label).textColour(),
+                  label == selected ? kLabelSelectedColour : kLabelColour)
             << label;
 }
 
@@ -39,8 +40,10 @@ TEST(PageSwitch, EveryPageLabelOfBothConsolesOpensItsPageInPlaceOfTheLastOne) {
         ConsoleDriver d;
         const kit::Handle console = LogInConsole(d, role);
         d.Win(console).MoveTo(40, 30);
-        const auto& pages = role == Role::Developer ? std::vector<PageCase>(std::begin(kDeveloperPages), std::end(kDeveloperPages))
-                                                    : std::vector<PageCase>(std::begin(kAgentPages), std::end(kAgentPages));
+        const auto& pages =
+            role == Role::Developer
+                ? std::vector<PageCase>(std::begin(kDeveloperPages), std::end(kDeveloperPages))
+                : std::vector<PageCase>(std::begin(kAgentPages), std::end(kAgentPages));
         kit::Handle previous = CurrentPage(d);
         for (const PageCase& page : pages) {
             SCOPED_TRACE(std::string(RoleName(role)) + " " + page.label);
@@ -249,7 +252,8 @@ TEST(PageSwitch, AStaleRecordGivesWayToTheHomeGroupAsItDoesToAPageLabel) {
 
         d.desktop().Destroy(CurrentPage(d));
         d.Click(console, GroupBoxes(role).front());
-        EXPECT_EQ(d.Win(CurrentPage(d)).form().name(), console::HomeFormName(role)) << "a stale home record too";
+        EXPECT_EQ(d.Win(CurrentPage(d)).form().name(), console::HomeFormName(role))
+            << "a stale home record too";
         EXPECT_EQ(ChildrenOf(d, console).size(), 1u);
     }
 }

@@ -12,7 +12,7 @@ namespace console_tests {
 namespace {
 
 class DragRecorder : public kit::DesktopObserver {
-public:
+  public:
     void WindowOpened(kit::Window&) override {}
     void WindowDestroyed(kit::Handle) override {}
     void WindowChanged(kit::Window&) override {}
@@ -44,8 +44,10 @@ TEST(TitleBar, PressingTheBarDragsTheWindowMinimiseAndCloseDoWhatTheySay) {
 // A popup stand-in: records itself in the current-popup slot when created, as popups do.
 void AddPopupForm(ConsoleDriver& d, const std::string& name, const std::string& title) {
     core::ClientState* state = &d.state();
-    d.forms().Add(kit::Form(name, title, 300, 200).OnWindow(
-        kit::EventKind::Created, [state](kit::Window& w, const kit::Event&) { state->currentPopup = w.handle(); }));
+    d.forms().Add(kit::Form(name, title, 300, 200)
+                      .OnWindow(kit::EventKind::Created, [state](kit::Window& w, const kit::Event&) {
+                          state->currentPopup = w.handle();
+                      }));
 }
 
 struct PopupCase {
@@ -137,8 +139,9 @@ TEST(TitleBar, WhatIsNotBuiltYetOpensNothing) {
 
 TEST(ConsoleForms, EveryConsoleAreaFormIsWellFormed) {
     ConsoleDriver d;
-    std::vector<std::string> names = {console::ConsoleFormName(Role::Developer), console::ConsoleFormName(Role::Agent),
-                                      console::HomeFormName(Role::Developer), console::HomeFormName(Role::Agent)};
+    std::vector<std::string> names = {
+        console::ConsoleFormName(Role::Developer), console::ConsoleFormName(Role::Agent),
+        console::HomeFormName(Role::Developer), console::HomeFormName(Role::Agent)};
     for (const std::string& name : names) {
         const kit::Form* form = d.forms().Find(name);
         ASSERT_NE(form, nullptr) << name;
@@ -167,13 +170,15 @@ TEST(ConsoleForms, EveryPictureTheConsoleFormsNameIsAnAssetOfTheProgram) {
 TEST(ConsoleForms, BarePagesGiveWayToPagesBuiltElsewhereWhateverTheOrder) {
     core::ClientState state;
     kit::FormRegistry before;
-    before.Add(kit::Form("SoftwareListWindow", "软件列表", 1160, 675).Add(kit::Label("built", {0, 0, 10, 10})));
+    before.Add(
+        kit::Form("SoftwareListWindow", "软件列表", 1160, 675).Add(kit::Label("built", {0, 0, 10, 10})));
     console::RegisterConsoleForms(before, state);
     EXPECT_NE(before.Find("SoftwareListWindow")->FindControl("built"), nullptr);
 
     kit::FormRegistry after;
     console::RegisterConsoleForms(after, state);
-    after.Add(kit::Form("SoftwareListWindow", "软件列表", 1160, 675).Add(kit::Label("built", {0, 0, 10, 10})));
+    after.Add(
+        kit::Form("SoftwareListWindow", "软件列表", 1160, 675).Add(kit::Label("built", {0, 0, 10, 10})));
     EXPECT_NE(after.Find("SoftwareListWindow")->FindControl("built"), nullptr);
     EXPECT_NE(after.Find("UserListWindow.agent"), nullptr) << "the other pages stay bare";
 }

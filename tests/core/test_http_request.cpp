@@ -26,7 +26,7 @@ namespace {
 // A listener that takes one connection, keeps the raw request bytes and sends
 // a fixed reply. It shows the request exactly as it went over the wire.
 class RawCapture {
-public:
+  public:
     explicit RawCapture(std::string reply) : reply_(std::move(reply)) {
         socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -44,7 +44,9 @@ public:
         ::close(socket_);
         if (thread_.joinable()) thread_.join();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
     std::string HostLine() const { return "Host: 127.0.0.1:" + std::to_string(port_); }
 
     // The request: its request line, its header lines in order and its body.
@@ -61,13 +63,14 @@ public:
         request.body = end == std::string::npos ? std::string() : raw_.substr(end + 4);
         std::size_t begin = 0;
         for (std::size_t at; (at = head.find("\r\n", begin)) != std::string::npos; begin = at + 2) {
-            (request.line.empty() ? request.line : request.headers.emplace_back()) = head.substr(begin, at - begin);
+            (request.line.empty() ? request.line : request.headers.emplace_back()) =
+                head.substr(begin, at - begin);
         }
         request.headers.push_back(head.substr(begin));
         return request;
     }
 
-private:
+  private:
     void Serve() {
         const int client = ::accept(socket_, nullptr, nullptr);
         if (client < 0) return;
@@ -114,34 +117,73 @@ struct WireCase {
 TEST(HttpRequestWire, SendsExactlyTheContractHeaders) {
     const std::string path = "/Page/Name?x=1";
     const WireCase cases[] = {
-        {"client POST", core::kHttpPost, "token=abc&page=1", "", std::nullopt, "POST",
-         {"Accept: */*", "<referer>", "Accept-Language: zh-cn", "Content-Type: application/x-www-form-urlencoded",
-          "Content-Length: 16"},
+        {"client POST",
+         core::kHttpPost,
+         "token=abc&page=1",
+         "",
+         std::nullopt,
+         "POST",
+         {"Accept: */*", "<referer>", "Accept-Language: zh-cn",
+          "Content-Type: application/x-www-form-urlencoded", "Content-Length: 16"},
          "token=abc&page=1"},
-        {"GET sends no body even when given one", core::kHttpGet, "ignored=1", "", std::nullopt, "GET",
-         {"Accept: */*", "<referer>", "Accept-Language: zh-cn", "Content-Type: application/x-www-form-urlencoded"},
+        {"GET sends no body even when given one",
+         core::kHttpGet,
+         "ignored=1",
+         "",
+         std::nullopt,
+         "GET",
+         {"Accept: */*", "<referer>", "Accept-Language: zh-cn",
+          "Content-Type: application/x-www-form-urlencoded"},
          ""},
-        {"method 7 is a GET", 7, "", "", std::nullopt, "GET",
-         {"Accept: */*", "<referer>", "Accept-Language: zh-cn", "Content-Type: application/x-www-form-urlencoded"},
+        {"method 7 is a GET",
+         7,
+         "",
+         "",
+         std::nullopt,
+         "GET",
+         {"Accept: */*", "<referer>", "Accept-Language: zh-cn",
+          "Content-Type: application/x-www-form-urlencoded"},
          ""},
-        {"HEAD carries the body", core::kHttpHead, "a=1", "", std::nullopt, "HEAD",
-         {"Accept: */*", "<referer>", "Accept-Language: zh-cn", "Content-Type: application/x-www-form-urlencoded",
-          "Content-Length: 3"},
+        {"HEAD carries the body",
+         core::kHttpHead,
+         "a=1",
+         "",
+         std::nullopt,
+         "HEAD",
+         {"Accept: */*", "<referer>", "Accept-Language: zh-cn",
+          "Content-Type: application/x-www-form-urlencoded", "Content-Length: 3"},
          "a=1"},
-        {"own Accept kept, the rest added behind it", core::kHttpGet, "", "Accept: text/plain", std::nullopt, "GET",
+        {"own Accept kept, the rest added behind it",
+         core::kHttpGet,
+         "",
+         "Accept: text/plain",
+         std::nullopt,
+         "GET",
          {"Accept: text/plain", "<referer>", "Accept-Language: zh-cn",
           "Content-Type: application/x-www-form-urlencoded"},
          ""},
-        {"cookies go last", core::kHttpPost, "", "", std::string("a=1; b=2"), "POST",
-         {"Accept: */*", "<referer>", "Accept-Language: zh-cn", "Content-Type: application/x-www-form-urlencoded",
-          "Cookie: a=1; b=2", "Content-Length: 0"},
+        {"cookies go last",
+         core::kHttpPost,
+         "",
+         "",
+         std::string("a=1; b=2"),
+         "POST",
+         {"Accept: */*", "<referer>", "Accept-Language: zh-cn",
+          "Content-Type: application/x-www-form-urlencoded", "Cookie: a=1; b=2", "Content-Length: 0"},
          ""},
-        {"empty cookies send no Cookie line", core::kHttpGet, "", "", std::string(""), "GET",
-         {"Accept: */*", "<referer>", "Accept-Language: zh-cn", "Content-Type: application/x-www-form-urlencoded"},
+        {"empty cookies send no Cookie line",
+         core::kHttpGet,
+         "",
+         "",
+         std::string(""),
+         "GET",
+         {"Accept: */*", "<referer>", "Accept-Language: zh-cn",
+          "Content-Type: application/x-www-form-urlencoded"},
          ""},
     };
     for (const WireCase& c : cases) {
-        RawCapture capture(c.method == core::kHttpHead ? "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n" : kOkReply);
+        RawCapture capture(c.method == core::kHttpHead ? "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n"
+                                                       : kOkReply);
         core::HttpArgs args;
         args.url = capture.Url(path);
         args.method = c.method;
@@ -208,7 +250,7 @@ TEST(HttpRequestWire, ControlCharactersThatCouldAddHeadersStopTheRequest) {
 
 // A small cpp-httplib server for the reply side.
 class HttpReplies : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         server_.Post("/error", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
@@ -245,7 +287,9 @@ protected:
         server_.stop();
         thread_.join();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
     httplib::Server server_;
     std::thread thread_;
@@ -268,7 +312,8 @@ TEST_F(HttpReplies, CookiesOfTheReplyAreMergedIntoTheOnesSent) {
     EXPECT_EQ(core::HttpRequest(args), "ok");
     EXPECT_EQ(args.returnedCookies, "b=3; c=4");
     EXPECT_EQ(*args.cookies, "b=3; c=4; a=1");
-    EXPECT_NE(args.returnedHeaders.find("Set-Cookie: c=4"), std::string::npos) << "any case becomes Set-Cookie";
+    EXPECT_NE(args.returnedHeaders.find("Set-Cookie: c=4"), std::string::npos)
+        << "any case becomes Set-Cookie";
     EXPECT_EQ(args.returnedHeaders.find("set-cookie"), std::string::npos);
     EXPECT_EQ(args.returnedHeaders.rfind("HTTP/1.1 200", 0), 0u);
 
@@ -352,8 +397,8 @@ TEST(HttpRequestTls, CertificatesAreVerified) {
         X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
         X509_set_pubkey(cert, key);
         X509_NAME* name = X509_get_subject_name(cert);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                                   -1, 0);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
         X509_set_issuer_name(cert, name);
         X509_sign(cert, key, EVP_sha256());
         FILE* file = std::fopen(certPath.c_str(), "wb");
@@ -367,12 +412,15 @@ TEST(HttpRequestTls, CertificatesAreVerified) {
     }
     httplib::SSLServer server(certPath.c_str(), keyPath.c_str());
     ASSERT_TRUE(server.is_valid());
-    server.Post("/p", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+    server.Post("/p", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("secret", "text/plain");
+    });
     const int port = server.bind_to_any_port("127.0.0.1");
     std::thread thread([&] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
-    EXPECT_EQ(core::HttpRequest("https://127.0.0.1:" + std::to_string(port) + "/p", core::kHttpPost, "x=1"), "");
+    EXPECT_EQ(core::HttpRequest("https://127.0.0.1:" + std::to_string(port) + "/p", core::kHttpPost, "x=1"),
+              "");
 
     server.stop();
     thread.join();
@@ -396,7 +444,8 @@ TEST(UrlParts, HostPortAndPath) {
         {"HTTPS://Srv:9/X", "srv", "srv:9", 9, "/X"},
         {"srv:81/x", "srv", "srv:81", 81, "/x"},
         {"http://srv:abc/", "srv", "srv:abc", 0, "/"},
-        {"http://127.0.0.1:38080/ejpbmhepdrojltdr", "127.0.0.1", "127.0.0.1:38080", 38080, "/ejpbmhepdrojltdr"},
+        {"http://127.0.0.1:38080/ejpbmhepdrojltdr", "127.0.0.1", "127.0.0.1:38080", 38080,
+         "/ejpbmhepdrojltdr"},
     };
     for (const UrlCase& c : cases) {
         EXPECT_EQ(core::UrlHost(c.url), c.host) << c.url;
@@ -435,7 +484,9 @@ TEST(Cookies, MergeKeepsNewItemsFirstAndDropsDeletedAndRepeated) {
 TEST(Cookies, ReturnedCookiesComeFromSetCookieLines) {
     const std::string headers = core::NormaliseSetCookie(
         "HTTP/1.1 200 OK\r\nSET-COOKIE: sid=abc; Path=/\r\nset-cookie:  plain=1 \r\nX-Other: 1\r\n\r\n");
-    EXPECT_EQ(headers, "HTTP/1.1 200 OK\r\nSet-Cookie: sid=abc; Path=/\r\nSet-Cookie:  plain=1 \r\nX-Other: 1\r\n\r\n");
+    EXPECT_EQ(
+        headers,
+        "HTTP/1.1 200 OK\r\nSet-Cookie: sid=abc; Path=/\r\nSet-Cookie:  plain=1 \r\nX-Other: 1\r\n\r\n");
     EXPECT_EQ(core::CookiesFromHeaders(headers), "sid=abc; plain=1");
     EXPECT_EQ(core::CookiesFromHeaders("HTTP/1.1 200 OK\r\n\r\n"), "");
 }

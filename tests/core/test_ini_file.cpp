@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class IniFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("veskar-ini-" + std::to_string(std::random_device{}()));
         fs::create_directories(dir_);
@@ -54,13 +54,13 @@ TEST_F(IniFileTest, ReadsValuesByWindowsRules) {
         "Expr=a=b=c\r\n"
         "Dup=first\r\n"
         "dup=second\r\n"
-        "Name=\xD6\xD0\xCE\xC4\r\n"          // 中文 in GBK
-        "[\xD6\xD0\xCE\xC4]\r\n"              // [中文]
+        "Name=\xD6\xD0\xCE\xC4\r\n"  // 中文 in GBK
+        "[\xD6\xD0\xCE\xC4]\r\n"     // [中文]
         "k=v1\r\n"
-        "[\x81\x5D]\r\n"                      // [乚]: the trail byte is "]"
-        "k=v2\n"                               // LF alone ends a line too
+        "[\x81\x5D]\r\n"  // [乚]: the trail byte is "]"
+        "k=v2\n"          // LF alone ends a line too
         "[Card]\n"
-        "order=2";                             // no final line break
+        "order=2";  // no final line break
     WriteBytes(file);
     const ReadCase cases[] = {
         {"plain key", file, "eloper", "User name", "alice"},

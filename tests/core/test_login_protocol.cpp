@@ -18,7 +18,8 @@ struct RoleAccount {
 };
 
 const RoleAccount kRoles[] = {
-    {core::Role::Developer, standin::kDemoDeveloperUser, standin::kDemoDeveloperPassword, standin::kDemoDeveloperName},
+    {core::Role::Developer, standin::kDemoDeveloperUser, standin::kDemoDeveloperPassword,
+     standin::kDemoDeveloperName},
     {core::Role::Agent, standin::kDemoAgentUser, standin::kDemoAgentPassword, standin::kDemoAgentName},
 };
 
@@ -56,7 +57,8 @@ TEST(LoginProtocol, EachRoleLogsInAtItsOwnPageAndGetsItsOwnToken) {
         const bool knownHere = standin.service().store().With(
             [&](standin::StoreData& data) { return data.ForRole(account.role).tokens.count(token) == 1; });
         const bool knownThere = standin.service().store().With([&](standin::StoreData& data) {
-            const core::Role other = account.role == core::Role::Developer ? core::Role::Agent : core::Role::Developer;
+            const core::Role other =
+                account.role == core::Role::Developer ? core::Role::Agent : core::Role::Developer;
             return data.ForRole(other).tokens.count(token) == 1;
         });
         EXPECT_TRUE(knownHere);
@@ -76,17 +78,20 @@ TEST(LoginProtocol, WrongPasswordAndUnknownUserGiveTheirMessages) {
     ASSERT_TRUE(standin.Started());
     for (const RoleAccount& account : kRoles) {
         const FailureCase cases[] = {
-            {"wrong password (-106)", std::string(account.user), "not-the-password", core::kLoginWrongPassword},
+            {"wrong password (-106)", std::string(account.user), "not-the-password",
+             core::kLoginWrongPassword},
             {"unknown user (-107)", "nobody-here", "x", core::kLoginUnknownUser},
             {"empty boxes are sent and answered", "", "", core::kLoginUnknownUser},
             {"the other role's account is unknown here",
-             std::string(account.role == core::Role::Developer ? standin::kDemoAgentUser : standin::kDemoDeveloperUser),
+             std::string(account.role == core::Role::Developer ? standin::kDemoAgentUser
+                                                               : standin::kDemoDeveloperUser),
              std::string(account.role == core::Role::Developer ? standin::kDemoAgentPassword
                                                                : standin::kDemoDeveloperPassword),
              core::kLoginUnknownUser},
         };
         for (const FailureCase& c : cases) {
-            const core::LoginReply reply = core::RequestLogin(standin.state(), account.role, c.user, c.password);
+            const core::LoginReply reply =
+                core::RequestLogin(standin.state(), account.role, c.user, c.password);
             EXPECT_FALSE(reply.ok) << c.what;
             EXPECT_EQ(reply.message, c.message) << c.what;
             EXPECT_TRUE(reply.token.empty()) << c.what;
@@ -99,14 +104,15 @@ TEST(LoginProtocol, ABodyUnderAnotherKeyOrADeadServiceFailsThePlainWay) {
     ASSERT_TRUE(standin.Started());
     core::ClientState state = standin.state();
     state.settings.requestBodyKey = "0123456789";
-    core::LoginReply reply =
-        core::RequestLogin(state, core::Role::Developer, standin::kDemoDeveloperUser, standin::kDemoDeveloperPassword);
+    core::LoginReply reply = core::RequestLogin(state, core::Role::Developer, standin::kDemoDeveloperUser,
+                                                standin::kDemoDeveloperPassword);
     EXPECT_FALSE(reply.ok);
     EXPECT_EQ(reply.message, core::kLoginFailed) << "the stand-in answers -101";
 
     state = standin.state();
     standin.service().Stop();
-    reply = core::RequestLogin(state, core::Role::Agent, standin::kDemoAgentUser, standin::kDemoAgentPassword);
+    reply =
+        core::RequestLogin(state, core::Role::Agent, standin::kDemoAgentUser, standin::kDemoAgentPassword);
     EXPECT_FALSE(reply.ok);
     EXPECT_EQ(reply.message, core::kLoginFailed);
 }

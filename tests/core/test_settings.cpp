@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SettingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("veskar-settings-" + std::to_string(std::random_device{}()));
         fs::create_directories(dir_);
@@ -46,14 +46,14 @@ TEST_F(SettingsTest, DefaultsWithoutFileOrOptions) {
 TEST_F(SettingsTest, FileOverridesDefaultsAndOptionsOverrideTheFile) {
     WriteFile(dir_ / "veskar.ini",
               "[settings]\n"
-              "developer-url=http://file-dev:1\n"      // "/" is added
+              "developer-url=http://file-dev:1\n"  // "/" is added
               "agent-url=http://file-agent:2/\n"
               "version=2.0 文件\n"
               "scramble-byte=0x7f\n"
               "foot-text=文件的服务\n"
               "web-site=https://maker.example:8443/\n");
-    const core::SettingsLoad load =
-        core::LoadSettings(dir_, {"--agent-url", "http://option-agent:3", "--scramble-byte=9", "--version", "3.1"});
+    const core::SettingsLoad load = core::LoadSettings(
+        dir_, {"--agent-url", "http://option-agent:3", "--scramble-byte=9", "--version", "3.1"});
     ASSERT_TRUE(load.ok()) << load.errors.front();
     const core::Settings& s = load.settings;
     EXPECT_EQ(s.developerBaseUrl, "http://file-dev:1/");

@@ -11,7 +11,7 @@ using kit::Handle;
 namespace {
 
 class DesktopTest : public ::testing::Test, public testing_support::DesktopDriver {
-protected:
+  protected:
     void SetUp() override {
         kit::Form plain("Plain", "普通窗口", 300, 200);
         plain.Add(kit::EditBox("编辑框_名称", {10, 10, 100, 24}));
@@ -24,7 +24,8 @@ protected:
             touchedAfterDestroy = !w.alive();
             w["编辑框_名称"].SetText("after");
         });
-        plain.On("编辑框_名称", EventKind::FocusOut, [this](kit::Window&, const kit::Event&) { ++focusOuts; });
+        plain.On("编辑框_名称", EventKind::FocusOut,
+                 [this](kit::Window&, const kit::Event&) { ++focusOuts; });
         plain.OnWindow(EventKind::Destroyed, [this](kit::Window&, const kit::Event&) { ++destroyedEvents; });
         forms().Add(std::move(plain));
 

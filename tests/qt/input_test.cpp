@@ -1,19 +1,19 @@
 // The operator's input on the peers reaches the model through kit::input, exactly once, and what
 // Sync itself does to the widgets never comes back as input.
+#include <gmock/gmock.h>
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QApplication>
-#include <QPointer>
 #include <algorithm>
-
-#include <gmock/gmock.h>
 
 #include "kit/qt/control_peer.h"
 #include "qt_events.h"
@@ -26,7 +26,7 @@ namespace {
 using ::testing::ElementsAre;
 
 class InputTest : public PresentationTest {
-protected:
+  protected:
     void SetUp() override {
         RegisterSampleForms(desktop().forms(), log);
         window = desktop().Open(kAllKindsForm);
@@ -73,7 +73,8 @@ TEST_F(InputTest, AReadOnlyBoxTakesNoTyping) {
 
 TEST_F(InputTest, ClickingAButtonRunsItsClickHandlerOnce) {
     ClickMouse(Peer<QPushButton>(window, "按钮_确定"));
-    EXPECT_THAT(log, ElementsAre("按钮_确定 mouse press left", "按钮_确定 mouse release left", "按钮_确定 click"));
+    EXPECT_THAT(log,
+                ElementsAre("按钮_确定 mouse press left", "按钮_确定 mouse release left", "按钮_确定 click"));
 }
 
 TEST_F(InputTest, ADisabledButtonIgnoresClicks) {
@@ -102,10 +103,11 @@ TEST_F(InputTest, PointerGesturesOnALabel) {
     PressMouse(label, {5, 5});
     ReleaseMouse(label, {500, 500});  // released elsewhere: no click
     LeaveWidget(label);
-    EXPECT_THAT(log, ElementsAre("标签_标题 mouse enter", "标签_标题 mouse press left", "标签_标题 mouse release left",
-                                 "标签_标题 click", "标签_标题 double click", "标签_标题 mouse press right",
-                                 "标签_标题 mouse release right", "标签_标题 mouse press left",
-                                 "标签_标题 mouse release left", "标签_标题 mouse leave"));
+    EXPECT_THAT(log, ElementsAre("标签_标题 mouse enter", "标签_标题 mouse press left",
+                                 "标签_标题 mouse release left", "标签_标题 click", "标签_标题 double click",
+                                 "标签_标题 mouse press right", "标签_标题 mouse release right",
+                                 "标签_标题 mouse press left", "标签_标题 mouse release left",
+                                 "标签_标题 mouse leave"));
 }
 
 TEST_F(InputTest, TheOperatorsComboPickIsASelection) {

@@ -1,8 +1,8 @@
 // What "a peer mirrors its control" means, kind by kind.
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QComboBox>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,7 +17,9 @@
 namespace qt_tests {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // A cell's text as a list shows it: its line breaks ("\r\n", "\r" or "\n") as "\n", without the
 // breaks that end it.
@@ -35,7 +37,8 @@ void ExpectReportList(const kit::Control& c, QTableWidget* table) {
     for (int col = 0; col < table->columnCount(); ++col) {
         const auto& column = c.columns()[col];
         ASSERT_NE(table->horizontalHeaderItem(col), nullptr);
-        EXPECT_EQ(table->horizontalHeaderItem(col)->text(), Q(column.title)) << c.name() << " column " << col + 1;
+        EXPECT_EQ(table->horizontalHeaderItem(col)->text(), Q(column.title))
+            << c.name() << " column " << col + 1;
         EXPECT_EQ(table->isColumnHidden(col), column.width == 0) << c.name() << " column " << col + 1;
         if (column.width > 0) {
             EXPECT_EQ(table->columnWidth(col), column.width) << c.name() << " column " << col + 1;
@@ -73,7 +76,9 @@ void ExpectReportList(const kit::Control& c, QTableWidget* table) {
 void ExpectKind(const kit::Control& c, QWidget* w) {
     using kit::ControlKind;
     switch (c.kind()) {
-        case ControlKind::GroupBox: EXPECT_NE(qobject_cast<QFrame*>(w), nullptr) << c.name(); break;
+        case ControlKind::GroupBox:
+            EXPECT_NE(qobject_cast<QFrame*>(w), nullptr) << c.name();
+            break;
         case ControlKind::Label: {
             auto* label = qobject_cast<QLabel*>(w);
             ASSERT_NE(label, nullptr) << c.name();
@@ -86,7 +91,8 @@ void ExpectKind(const kit::Control& c, QWidget* w) {
             auto* label = qobject_cast<QLabel*>(w);
             ASSERT_NE(label, nullptr) << c.name();
             if (!c.picture().empty()) {
-                EXPECT_FALSE(label->pixmap().isNull()) << c.name() << " shows no picture (\"" << c.picture() << "\")";
+                EXPECT_FALSE(label->pixmap().isNull())
+                    << c.name() << " shows no picture (\"" << c.picture() << "\")";
             }
             break;
         }
@@ -115,7 +121,8 @@ void ExpectKind(const kit::Control& c, QWidget* w) {
             auto* combo = qobject_cast<QComboBox*>(w);
             ASSERT_NE(combo, nullptr) << c.name();
             ASSERT_EQ(combo->count(), static_cast<int>(c.items().size())) << c.name();
-            for (int i = 0; i < combo->count(); ++i) EXPECT_EQ(combo->itemText(i), Q(c.items()[i].text)) << c.name();
+            for (int i = 0; i < combo->count(); ++i)
+                EXPECT_EQ(combo->itemText(i), Q(c.items()[i].text)) << c.name();
             EXPECT_EQ(combo->currentIndex(), c.selected() - 1) << c.name();
             break;
         }
@@ -126,7 +133,9 @@ void ExpectKind(const kit::Control& c, QWidget* w) {
             EXPECT_EQ(box->isChecked(), c.checked()) << c.name();
             break;
         }
-        case ControlKind::ReportList: ExpectReportList(c, qobject_cast<QTableWidget*>(w)); break;
+        case ControlKind::ReportList:
+            ExpectReportList(c, qobject_cast<QTableWidget*>(w));
+            break;
         case ControlKind::TabControl: {
             auto* bar = qobject_cast<QTabBar*>(w);
             ASSERT_NE(bar, nullptr) << c.name();
@@ -137,8 +146,11 @@ void ExpectKind(const kit::Control& c, QWidget* w) {
             }
             break;
         }
-        case ControlKind::Canvas: EXPECT_NE(w, nullptr) << c.name(); break;
-        case ControlKind::TrayIcon: break;
+        case ControlKind::Canvas:
+            EXPECT_NE(w, nullptr) << c.name();
+            break;
+        case ControlKind::TrayIcon:
+            break;
     }
 }
 
@@ -172,7 +184,8 @@ void ExpectMirrors(kit::qt::Presentation& presentation, kit::Window& window) {
         EXPECT_EQ(w->geometry(), QRect(c.left(), c.top(), c.width(), c.height())) << c.name();
         EXPECT_EQ(w->isHidden(), !c.visible()) << c.name();
         EXPECT_EQ(w->testAttribute(Qt::WA_ForceDisabled), !c.enabled()) << c.name();
-        kit::qt::ControlPeer* parentPeer = c.parent().empty() ? nullptr : presentation.Peer(window.handle(), c.parent());
+        kit::qt::ControlPeer* parentPeer =
+            c.parent().empty() ? nullptr : presentation.Peer(window.handle(), c.parent());
         QWidget* expectedParent = parentPeer && parentPeer->widget() ? parentPeer->widget() : top;
         EXPECT_EQ(w->parentWidget(), expectedParent) << c.name() << " lies in the wrong widget";
         ExpectKind(c, w);

@@ -14,7 +14,7 @@ namespace qt_tests {
 namespace {
 
 class MirrorTest : public PresentationTest {
-protected:
+  protected:
     void SetUp() override { RegisterSampleForms(desktop().forms(), log); }
 };
 

@@ -1,8 +1,8 @@
 // The Qt ports: file filters, the real clock's pause and pumping wait, the application loop.
+#include <gmock/gmock.h>
+
 #include <QCoreApplication>
 #include <QTimer>
-
-#include <gmock/gmock.h>
 
 #include "kit/qt/assets.h"
 #include "kit/qt/control_peer.h"
@@ -38,7 +38,7 @@ TEST(AssetTest, PicturesAreFoundByFileNameAndMissingOnesAreEmpty) {
 }
 
 class ClockTest : public ::testing::Test {
-protected:
+  protected:
     ClockTest() {
         EnsureApplication();
         desktop = std::make_unique<kit::Desktop>(clock, system);

@@ -16,13 +16,16 @@ void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
 
 }  // namespace
 
-void PressMouse(QWidget* w, QPoint at, Qt::MouseButton button) { SendMouse(w, QEvent::MouseButtonPress, at, button, button); }
+void PressMouse(QWidget* w, QPoint at, Qt::MouseButton button) {
+    SendMouse(w, QEvent::MouseButtonPress, at, button, button);
+}
 void ReleaseMouse(QWidget* w, QPoint at, Qt::MouseButton button) {
     SendMouse(w, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
 }
 void MoveMouseTo(QWidget* w, QPoint global) {
     QPoint at = w->mapFromGlobal(global);
-    QMouseEvent event(QEvent::MouseMove, QPointF(at), QPointF(global), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseMove, QPointF(at), QPointF(global), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(w, &event);
 }
 void DoubleClickMouse(QWidget* w, QPoint at) {

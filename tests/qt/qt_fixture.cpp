@@ -21,7 +21,6 @@ void PresentationTest::RegisterConsoleForms() {
     console::RegisterAllForms(desktop().forms(), consoleState);
 }
 
-
 void EnsureApplication() {
     if (QApplication::instance()) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -32,7 +31,9 @@ void EnsureApplication() {
     if (!kit::qt::PrepareApplication(*app)) std::fprintf(stderr, "%s\n", kit::qt::MissingFontMessage());
 }
 
-void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void Flush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 PresentationTest::PresentationTest() {
     EnsureApplication();

@@ -21,7 +21,7 @@ void EnsureApplication();
 void Flush();
 
 class PresentationTest : public ::testing::Test {
-protected:
+  protected:
     PresentationTest();
     ~PresentationTest() override;
     void TearDown() override;

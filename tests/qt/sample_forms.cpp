@@ -39,22 +39,30 @@ kit::Form AllKinds(std::vector<std::string>& log) {
                  .SetColour(kit::Rgb(0x2F, 0x6B, 0xF2))
                  .SetTextColour(kit::Rgb(255, 255, 255)));
     form.Add(kit::EditBox("编辑框_用户名", {10, 44, 150, 24}, "demo_dev").In("分组框_外框"));
-    form.Add(kit::EditBox("编辑框_密码", {10, 74, 150, 24}).In("分组框_外框").SetInputStyle(kit::kInputMasked));
-    form.Add(kit::EditBox("编辑框_说明", {10, 104, 150, 60}, "第一行\r\n第二行").In("分组框_外框").SetMultiline(true));
+    form.Add(
+        kit::EditBox("编辑框_密码", {10, 74, 150, 24}).In("分组框_外框").SetInputStyle(kit::kInputMasked));
+    form.Add(kit::EditBox("编辑框_说明", {10, 104, 150, 60}, "第一行\r\n第二行")
+                 .In("分组框_外框")
+                 .SetMultiline(true));
     form.Add(kit::EditBox("编辑框_只读", {10, 170, 150, 24}, "不可改").In("分组框_外框").SetReadOnly(true));
     form.Add(kit::ComboBox("组合框_类型", {200, 50, 120, 24})
                  .In("分组框_外框")
                  .SetItems({{"月卡", 1}, {"周卡", 2}, {"天卡", std::nullopt}})
                  .SetSelected(2));
     form.Add(kit::CheckBox("选择框_记住", {200, 80, 100, 24}, "记住密码").In("分组框_外框"));
-    form.Add(kit::TabControl("选择夹_页", {200, 110, 200, 60}).In("分组框_外框").SetTabs({"基本", "高级"}).SetSelected(1));
+    form.Add(kit::TabControl("选择夹_页", {200, 110, 200, 60})
+                 .In("分组框_外框")
+                 .SetTabs({"基本", "高级"})
+                 .SetSelected(1));
     form.Add(kit::Canvas("画板_验证码", {330, 50, 80, 30}).In("分组框_外框"));
     kit::Control list = kit::ReportList("超级列表框_列表", {10, 200, 400, 110});
     list.In("分组框_外框").SetCheckColumn(true);
     list.AddColumn("卡密", 160).AddColumn("编号", 0).AddColumn("状态", 80);
     for (int r = 1; r <= 3; ++r) {
         list.AddRow();
-        list.SetCell(r, 1, "KEY-000" + std::to_string(r)).SetCell(r, 2, std::to_string(r)).SetCell(r, 3, "未使用");
+        list.SetCell(r, 1, "KEY-000" + std::to_string(r))
+            .SetCell(r, 2, std::to_string(r))
+            .SetCell(r, 3, "未使用");
     }
     list.SetCellColour(2, 3, kit::Rgb(255, 0, 0)).SetCellEnabled(3, 3, false).SetRowChecked(2, true);
     form.Add(std::move(list));
@@ -66,14 +74,17 @@ kit::Form AllKinds(std::vector<std::string>& log) {
     LogEvents(form, log, "编辑框_说明", {EventKind::TextChanged});
     LogEvents(form, log, "按钮_确定", {EventKind::Click, EventKind::MousePress, EventKind::MouseRelease});
     LogEvents(form, log, "按钮_禁用", {EventKind::Click});
-    LogEvents(form, log, "标签_标题", {EventKind::MousePress, EventKind::MouseRelease, EventKind::Click,
-                                       EventKind::DoubleClick, EventKind::MouseEnter, EventKind::MouseLeave});
+    LogEvents(form, log, "标签_标题",
+              {EventKind::MousePress, EventKind::MouseRelease, EventKind::Click, EventKind::DoubleClick,
+               EventKind::MouseEnter, EventKind::MouseLeave});
     LogEvents(form, log, "组合框_类型", {EventKind::SelectionChanged});
     LogEvents(form, log, "选择框_记住", {EventKind::Click});
     LogEvents(form, log, "选择夹_页", {EventKind::SelectionChanged});
-    LogEvents(form, log, "超级列表框_列表", {EventKind::CellClick, EventKind::CellSecondGesture, EventKind::RowCheckChanged});
+    LogEvents(form, log, "超级列表框_列表",
+              {EventKind::CellClick, EventKind::CellSecondGesture, EventKind::RowCheckChanged});
     LogEvents(form, log, "托盘图标_全局", {EventKind::MouseRelease});
-    LogEvents(form, log, "", {EventKind::Moved, EventKind::Activated, EventKind::Deactivated, EventKind::Destroyed});
+    LogEvents(form, log, "",
+              {EventKind::Moved, EventKind::Activated, EventKind::Deactivated, EventKind::Destroyed});
     // Tab in the user-name box gives the password box the focus.
     form.On("编辑框_用户名", EventKind::KeyPress, [&log](kit::Window& w, const kit::Event& e) {
         log.push_back(Describe(e));
@@ -82,8 +93,11 @@ kit::Form AllKinds(std::vector<std::string>& log) {
     // The title label drags the window; the canvas draws a small captcha when clicked.
     form.On("分组框_外框", EventKind::MousePress, [](kit::Window& w, const kit::Event&) { w.BeginDrag(); });
     form.On("画板_验证码", EventKind::Click, [](kit::Window& w, const kit::Event&) {
-        w["画板_验证码"].CanvasErase(kit::Rgb(255, 255, 255)).CanvasText(4, 4, "AB12", kit::Rgb(0, 0, 0), 16)
-            .CanvasLine(0, 0, 80, 30, kit::Rgb(200, 0, 0)).CanvasPoint(40, 15, kit::Rgb(0, 0, 200));
+        w["画板_验证码"]
+            .CanvasErase(kit::Rgb(255, 255, 255))
+            .CanvasText(4, 4, "AB12", kit::Rgb(0, 0, 0), 16)
+            .CanvasLine(0, 0, 80, 30, kit::Rgb(200, 0, 0))
+            .CanvasPoint(40, 15, kit::Rgb(0, 0, 200));
     });
     return form;
 }
@@ -91,7 +105,9 @@ kit::Form AllKinds(std::vector<std::string>& log) {
 kit::Form Nested() {
     kit::Form form(kNestedForm, "", 300, 200);
     form.Add(kit::GroupBox("分组框_提示框", {20, 20, 200, 100}).SetFade(128));
-    form.Add(kit::GroupBox("分组框_底层白", {5, 5, 190, 90}).In("分组框_提示框").SetColour(kit::Rgb(255, 255, 255)));
+    form.Add(kit::GroupBox("分组框_底层白", {5, 5, 190, 90})
+                 .In("分组框_提示框")
+                 .SetColour(kit::Rgb(255, 255, 255)));
     form.Add(kit::Label("标签_伪提示", {5, 5, 180, 80}, "提示文字").In("分组框_底层白").SetFade(0));
     form.Add(kit::TabControl("选择夹_设置", {10, 130, 280, 60}).SetTabs({"一", "二"}));
     form.Add(kit::Label("标签_页内", {10, 30, 100, 20}, "页内文字").In("选择夹_设置"));

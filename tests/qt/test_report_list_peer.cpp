@@ -31,7 +31,9 @@ kit::Form CheckListForm(std::vector<std::string>& log) {
     list.AddColumn("卡密", 180).AddColumn("编号", 0).AddColumn("时间", 170).AddColumn("状态", 80);
     for (int r = 1; r <= 3; ++r) {
         list.AddRow();
-        list.SetCell(r, 1, "KEY-000" + std::to_string(r)).SetCell(r, 2, std::to_string(r)).SetCell(r, 4, "未使用");
+        list.SetCell(r, 1, "KEY-000" + std::to_string(r))
+            .SetCell(r, 2, std::to_string(r))
+            .SetCell(r, 4, "未使用");
     }
     form.Add(std::move(list));
     form.On(kList, EventKind::CellClick, [&log](kit::Window& w, const kit::Event& e) {
@@ -40,19 +42,20 @@ kit::Form CheckListForm(std::vector<std::string>& log) {
         kit::Control& list = w[kList];
         list.SetRowChecked(e.row, !list.RowChecked(e.row));
     });
-    form.On(kList, EventKind::RowCheckChanged,
-            [&log](kit::Window&, const kit::Event& e) { log.push_back("row check changed " + std::to_string(e.row)); });
+    form.On(kList, EventKind::RowCheckChanged, [&log](kit::Window&, const kit::Event& e) {
+        log.push_back("row check changed " + std::to_string(e.row));
+    });
     return form;
 }
 
 // Reads the style option the table's delegate paints an item with, to find where its check box is.
 class OptionReader : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::initStyleOption;
 };
 
 class ReportListPeerTest : public PresentationTest {
-protected:
+  protected:
     void SetUp() override {
         desktop().forms().Add(CheckListForm(log));
         window = desktop().Open(kCheckListForm);
@@ -107,7 +110,8 @@ TEST_F(ReportListPeerTest, OneClickOnTheCheckBoxTogglesTheRowOnceThroughThePage)
     EXPECT_EQ(table->item(1, 0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(log, (std::vector<std::string>{"cell click 2,1", "cell click 2,1"}));
 
-    for (int r = 1; r <= 3; ++r) EXPECT_EQ(table->item(r - 1, 0)->checkState() == Qt::Checked, List().RowChecked(r));
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(table->item(r - 1, 0)->checkState() == Qt::Checked, List().RowChecked(r));
     ExpectMirrors(presentation(), *desktop().Find(window));
 }
 
@@ -168,11 +172,9 @@ TEST_F(ReportListPeerTest, LineBreaksOfEveryKindAreShownAsLines) {
         const char* shown;
     };
     const Case cases[] = {
-        {"甲\r\n乙", "甲\n乙"},
-        {"甲\n乙", "甲\n乙"},
-        {"甲\r乙", "甲\n乙"},
-        {"甲\r\n乙\r\n丙", "甲\n乙\n丙"},
-        {"甲\r\n乙\r\n", "甲\n乙"},  // the service's two-line cells end with a line break
+        {"甲\r\n乙", "甲\n乙"},           {"甲\n乙", "甲\n乙"},       {"甲\r乙", "甲\n乙"},
+        {"甲\r\n乙\r\n丙", "甲\n乙\n丙"}, {"甲\r\n乙\r\n", "甲\n乙"},  // the service's two-line cells end
+                                                                       // with a line break
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -199,7 +201,11 @@ TEST_F(ReportListPeerTest, AHiddenColumnOfTwoLinesLeavesItsRowAtTheDefaultHeight
 
     // Shown again by the model, the column's two lines make the row taller.
     kit::Control& list = List();
-    list.ClearColumns().AddColumn("卡密", 180).AddColumn("编号", 120).AddColumn("时间", 170).AddColumn("状态", 80);
+    list.ClearColumns()
+        .AddColumn("卡密", 180)
+        .AddColumn("编号", 120)
+        .AddColumn("时间", 170)
+        .AddColumn("状态", 80);
     for (int r = 1; r <= 3; ++r) list.SetCell(list.AddRow(), 2, r == 3 ? kTwoLines : "1");
     presentation().Sync();
     EXPECT_FALSE(table->isColumnHidden(1));

@@ -98,7 +98,8 @@ TEST(StandinService, ScriptedRepliesGoFirstInFirstOutThenTheHandlerAnswersAgain)
     standin.QueueReply(Role::Developer, page, "-106");
     standin.QueueReply(Role::Developer, page, "第一页</y>3");
 
-    EXPECT_EQ(core::PostPage(standin.state(), Role::Agent, page, ""), "-101") << "queued for the other role only";
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Agent, page, ""), "-101")
+        << "queued for the other role only";
     EXPECT_EQ(core::PostPage(standin.state(), Role::Developer, page, ""), "-106");
     EXPECT_EQ(core::PostPage(standin.state(), Role::Developer, page, ""), "第一页</y>3");
     EXPECT_EQ(core::PostPage(standin.state(), Role::Developer, page, "not a login body"), "-101")
@@ -147,7 +148,8 @@ TEST(StandinService, StartsOnFreePortsAndReportsAPortInUse) {
     ASSERT_TRUE(first.Start());
     EXPECT_GT(first.Port(Role::Developer), 0);
     EXPECT_NE(first.Port(Role::Developer), first.Port(Role::Agent));
-    EXPECT_EQ(first.BaseUrl(Role::Agent), "http://127.0.0.1:" + std::to_string(first.Port(Role::Agent)) + "/");
+    EXPECT_EQ(first.BaseUrl(Role::Agent),
+              "http://127.0.0.1:" + std::to_string(first.Port(Role::Agent)) + "/");
 
     standin::Service second;
     EXPECT_FALSE(second.Start(first.Port(Role::Developer), 0));

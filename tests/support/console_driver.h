@@ -12,7 +12,7 @@
 namespace testing_support {
 
 class ConsoleDriver : public DesktopDriver {
-public:
+  public:
     ConsoleDriver();
 
     StandinFixture& standin() { return standin_; }
@@ -37,7 +37,7 @@ public:
     // Opens the login window the way start-up does.
     kit::Handle StartUp();
 
-private:
+  private:
     StandinFixture standin_;
     kit::Handle loginWindow_ = 0;
 };

@@ -78,7 +78,8 @@ kit::Control& DesktopDriver::Ctl(kit::Handle w, const std::string& control) {
 namespace {
 void RequireControl(DesktopDriver& d, kit::Handle w, const std::string& control) {
     if (!d.HasControl(w, control))
-        ADD_FAILURE() << "window " << w << " (open: " << d.IsOpen(w) << ") has no control \"" << control << "\"";
+        ADD_FAILURE() << "window " << w << " (open: " << d.IsOpen(w) << ") has no control \"" << control
+                      << "\"";
 }
 }  // namespace
 

@@ -12,7 +12,7 @@
 namespace testing_support {
 
 class DesktopDriver {
-public:
+  public:
     DesktopDriver();
     virtual ~DesktopDriver();
 
@@ -67,7 +67,7 @@ public:
     // Faults recorded by the desktop; the destructor fails the test on any left unchecked.
     std::vector<std::string> TakeFaults();
 
-private:
+  private:
     kit::VirtualClock clock_;
     kit::HeadlessSystem system_;
     std::unique_ptr<kit::Desktop> desktop_;

@@ -14,7 +14,7 @@
 namespace testing_support {
 
 class StandinFixture {
-public:
+  public:
     explicit StandinFixture(core::Settings settings = {});
     ~StandinFixture();
     StandinFixture(const StandinFixture&) = delete;
@@ -40,7 +40,7 @@ public:
     // login in state() the way the login window does; false when it failed.
     bool LogIn(core::Role role);
 
-private:
+  private:
     standin::Service service_;
     core::ClientState state_;
     std::filesystem::path runDirectory_;

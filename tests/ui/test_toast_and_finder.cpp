@@ -10,7 +10,7 @@ using kit::EventKind;
 namespace {
 
 class ToastAndFinder : public ::testing::Test, public testing_support::DesktopDriver {
-protected:
+  protected:
     void SetUp() override {
         kit::Form page("Page", "申请列表", 400, 300);
         page.Add(ui::ToastPanelGroup({0, 0, 200, 40}));

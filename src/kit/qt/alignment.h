@@ -8,9 +8,12 @@ namespace kit::qt {
 
 inline Qt::Alignment ToQtAlignment(TextAlign align) {
     switch (align) {
-        case TextAlign::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-        case TextAlign::Right: return Qt::AlignRight | Qt::AlignVCenter;
-        case TextAlign::Left: break;
+        case TextAlign::Center:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        case TextAlign::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case TextAlign::Left:
+            break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }

@@ -6,7 +6,9 @@
 
 namespace kit::qt {
 
-bool HasCjkFont() { return QFontDatabase::families().contains(QString::fromLatin1(kCjkFontFamily)); }
+bool HasCjkFont() {
+    return QFontDatabase::families().contains(QString::fromLatin1(kCjkFontFamily));
+}
 
 bool PrepareApplication(QApplication& app) {
     if (QStyle* style = QStyleFactory::create("Fusion")) app.setStyle(style);

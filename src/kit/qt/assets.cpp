@@ -41,7 +41,9 @@ std::string AssetFolder() {
 }
 
 std::string AssetPath(const std::string& fileName) {
-    return QDir(QString::fromStdString(AssetFolder())).filePath(QString::fromStdString(fileName)).toStdString();
+    return QDir(QString::fromStdString(AssetFolder()))
+        .filePath(QString::fromStdString(fileName))
+        .toStdString();
 }
 
 QImage AssetImage(const std::string& fileName) {
@@ -60,6 +62,8 @@ QImage AssetImage(const std::string& fileName) {
     return image;
 }
 
-QPixmap AssetPixmap(const std::string& fileName) { return QPixmap::fromImage(AssetImage(fileName)); }
+QPixmap AssetPixmap(const std::string& fileName) {
+    return QPixmap::fromImage(AssetImage(fileName));
+}
 
 }  // namespace kit::qt

@@ -10,7 +10,7 @@ namespace kit::qt {
 namespace {
 
 class ButtonPeer : public ControlPeer {
-public:
+  public:
     explicit ButtonPeer(const PeerSite& site) : ControlPeer(site), button_(new QPushButton(site.parent)) {
         Adopt(button_);
         QObject::connect(button_, &QPushButton::clicked, button_, [this] {
@@ -19,7 +19,7 @@ public:
     }
     QWidget* widget() const override { return button_; }
 
-protected:
+  protected:
     bool OpaqueByDefault() const override { return true; }
     void UpdateOwn(const Control& control) override {
         const QString text = QString::fromStdString(control.text());
@@ -33,14 +33,15 @@ protected:
         if (button_->isFlat() != flat) button_->setFlat(flat);
     }
 
-private:
-
+  private:
     QPushButton* button_;
     std::string shownPicture_;
 };
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> MakeButtonPeer(const PeerSite& site) { return std::make_unique<ButtonPeer>(site); }
+std::unique_ptr<ControlPeer> MakeButtonPeer(const PeerSite& site) {
+    return std::make_unique<ButtonPeer>(site);
+}
 
 }  // namespace kit::qt

@@ -12,10 +12,10 @@ namespace kit::qt {
 namespace {
 
 class CanvasWidget : public QWidget {
-public:
+  public:
     CanvasWidget(const PeerSite& site) : QWidget(site.parent), site_(site) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         Window* window = site_.presentation->desktop().Find(site_.window);
         Control* control = window ? window->Find(site_.name) : nullptr;
@@ -24,10 +24,12 @@ protected:
         for (const auto& command : control->canvas()) Draw(painter, command);
     }
 
-private:
+  private:
     void Draw(QPainter& painter, const CanvasCommand& c) {
         switch (c.op) {
-            case CanvasCommand::Op::Erase: painter.fillRect(rect(), ToQColor(c.colour)); break;
+            case CanvasCommand::Op::Erase:
+                painter.fillRect(rect(), ToQColor(c.colour));
+                break;
             case CanvasCommand::Op::Text: {
                 QFont font = this->font();
                 if (c.size > 0) font.setPixelSize(c.size);
@@ -45,7 +47,9 @@ private:
                 painter.setPen(ToQColor(c.colour));
                 painter.drawPoint(c.x1, c.y1);
                 break;
-            case CanvasCommand::Op::Picture: painter.drawImage(QPoint(c.x1, c.y1), AssetImage(c.text)); break;
+            case CanvasCommand::Op::Picture:
+                painter.drawImage(QPoint(c.x1, c.y1), AssetImage(c.text));
+                break;
         }
     }
 
@@ -53,19 +57,23 @@ private:
 };
 
 class CanvasPeer : public ControlPeer {
-public:
-    explicit CanvasPeer(const PeerSite& site) : ControlPeer(site), canvas_(new CanvasWidget(site)) { Adopt(canvas_); }
+  public:
+    explicit CanvasPeer(const PeerSite& site) : ControlPeer(site), canvas_(new CanvasWidget(site)) {
+        Adopt(canvas_);
+    }
     QWidget* widget() const override { return canvas_; }
 
-protected:
+  protected:
     void UpdateOwn(const Control&) override { canvas_->update(); }
 
-private:
+  private:
     CanvasWidget* canvas_;
 };
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> MakeCanvasPeer(const PeerSite& site) { return std::make_unique<CanvasPeer>(site); }
+std::unique_ptr<ControlPeer> MakeCanvasPeer(const PeerSite& site) {
+    return std::make_unique<CanvasPeer>(site);
+}
 
 }  // namespace kit::qt

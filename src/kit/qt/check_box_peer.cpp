@@ -9,7 +9,7 @@ namespace kit::qt {
 namespace {
 
 class CheckBoxPeer : public ControlPeer {
-public:
+  public:
     explicit CheckBoxPeer(const PeerSite& site) : ControlPeer(site), box_(new QCheckBox(site.parent)) {
         Adopt(box_);
         QObject::connect(box_, &QCheckBox::clicked, box_, [this] {
@@ -18,19 +18,21 @@ public:
     }
     QWidget* widget() const override { return box_; }
 
-protected:
+  protected:
     void UpdateOwn(const Control& control) override {
         const QString text = QString::fromStdString(control.text());
         if (box_->text() != text) box_->setText(text);
         if (box_->isChecked() != control.checked()) box_->setChecked(control.checked());
     }
 
-private:
+  private:
     QCheckBox* box_;
 };
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> MakeCheckBoxPeer(const PeerSite& site) { return std::make_unique<CheckBoxPeer>(site); }
+std::unique_ptr<ControlPeer> MakeCheckBoxPeer(const PeerSite& site) {
+    return std::make_unique<CheckBoxPeer>(site);
+}
 
 }  // namespace kit::qt

@@ -6,7 +6,11 @@
 
 namespace kit::qt {
 
-inline bool IsSet(Colour c) { return c != kNoColour; }
-inline QColor ToQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+inline bool IsSet(Colour c) {
+    return c != kNoColour;
+}
+inline QColor ToQColor(Colour c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
 
 }  // namespace kit::qt

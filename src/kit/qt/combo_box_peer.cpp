@@ -9,17 +9,19 @@ namespace kit::qt {
 namespace {
 
 class ComboBoxPeer : public ControlPeer {
-public:
+  public:
     explicit ComboBoxPeer(const PeerSite& site) : ControlPeer(site), combo_(new QComboBox(site.parent)) {
         Adopt(combo_);
         QObject::connect(combo_, &QComboBox::activated, combo_, [this](int index) {
             int position = index + 1;
-            Operate([position](Desktop& d, Handle w, const std::string& name) { input::Select(d, w, name, position); });
+            Operate([position](Desktop& d, Handle w, const std::string& name) {
+                input::Select(d, w, name, position);
+            });
         });
     }
     QWidget* widget() const override { return combo_; }
 
-protected:
+  protected:
     bool OpaqueByDefault() const override { return true; }
     void UpdateOwn(const Control& control) override {
         QStringList wanted;
@@ -34,12 +36,14 @@ protected:
         if (combo_->currentIndex() != index) combo_->setCurrentIndex(index);
     }
 
-private:
+  private:
     QComboBox* combo_;
 };
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> MakeComboBoxPeer(const PeerSite& site) { return std::make_unique<ComboBoxPeer>(site); }
+std::unique_ptr<ControlPeer> MakeComboBoxPeer(const PeerSite& site) {
+    return std::make_unique<ComboBoxPeer>(site);
+}
 
 }  // namespace kit::qt

@@ -29,9 +29,9 @@ void SetColours(QWidget* widget, const Control& control, bool opaqueByDefault, Q
     const QPalette::ColorRole textRoles[] = {QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
     const QPalette::ColorRole fillRoles[] = {QPalette::Window, QPalette::Base, QPalette::Button};
     for (auto role : textRoles) {
-        QColor text = IsSet(control.textColour()) ? ToQColor(control.textColour())
-                      : defaultForeground.isValid()  ? defaultForeground
-                                                     : base.color(QPalette::Active, role);
+        QColor text = IsSet(control.textColour())   ? ToQColor(control.textColour())
+                      : defaultForeground.isValid() ? defaultForeground
+                                                    : base.color(QPalette::Active, role);
         palette.setColor(QPalette::Active, role, text);
         palette.setColor(QPalette::Inactive, role, text);
         palette.setColor(QPalette::Disabled, role, base.color(QPalette::Disabled, role));

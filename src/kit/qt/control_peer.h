@@ -31,7 +31,7 @@ inline constexpr const char* kKindProperty = "kitKind";
 inline constexpr int kCellEnabledRole = 0x0100 + 1;
 
 class ControlPeer {
-public:
+  public:
     explicit ControlPeer(PeerSite site) : site_(std::move(site)) {}
     virtual ~ControlPeer() = default;
     ControlPeer(const ControlPeer&) = delete;
@@ -51,7 +51,7 @@ public:
 
     const PeerSite& site() const { return site_; }
 
-protected:
+  protected:
     virtual void UpdateOwn(const Control& control) = 0;
     // Whether the widget paints a background of its own when no colour is set (inputs and lists do;
     // labels, pictures and group boxes are clear).

@@ -1,8 +1,9 @@
 #include "kit/qt/credential_store.h"
 
 #ifdef VESKAR_HAVE_KEYCHAIN
-#include <QEventLoop>
 #include <qt6keychain/keychain.h>
+
+#include <QEventLoop>
 #endif
 
 namespace kit::qt {
@@ -67,9 +68,15 @@ void EraseCredential(const std::string& key) {
 
 #else
 
-bool CredentialStoreAvailable() { return false; }
-std::optional<std::string> ReadCredential(const std::string&) { return std::nullopt; }
-bool WriteCredential(const std::string&, const std::string&) { return false; }
+bool CredentialStoreAvailable() {
+    return false;
+}
+std::optional<std::string> ReadCredential(const std::string&) {
+    return std::nullopt;
+}
+bool WriteCredential(const std::string&, const std::string&) {
+    return false;
+}
 void EraseCredential(const std::string&) {}
 
 #endif

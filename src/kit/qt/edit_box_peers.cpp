@@ -19,15 +19,16 @@ void TypeText(const PeerSite& site, const QString& text) {
 }
 
 class LineEditPeer : public ControlPeer {
-public:
+  public:
     explicit LineEditPeer(const PeerSite& site) : ControlPeer(site), edit_(new QLineEdit(site.parent)) {
         Adopt(edit_);
-        QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& text) { TypeText(site_, text); });
+        QObject::connect(edit_, &QLineEdit::textEdited, edit_,
+                         [this](const QString& text) { TypeText(site_, text); });
     }
     QWidget* widget() const override { return edit_; }
     bool Fits(const Control& control) const override { return !control.multiline(); }
 
-protected:
+  protected:
     bool OpaqueByDefault() const override { return true; }
     void UpdateOwn(const Control& control) override {
         auto echo = control.masked() ? QLineEdit::Password : QLineEdit::Normal;
@@ -39,7 +40,7 @@ protected:
         if (edit_->text() != text) edit_->setText(text);
     }
 
-private:
+  private:
     QLineEdit* edit_;
 };
 
@@ -51,7 +52,7 @@ QString ShownText(const std::string& text) {
 }
 
 class TextEditPeer : public ControlPeer {
-public:
+  public:
     explicit TextEditPeer(const PeerSite& site) : ControlPeer(site), edit_(new QPlainTextEdit(site.parent)) {
         Adopt(edit_);
         edit_->setTabChangesFocus(true);
@@ -63,7 +64,7 @@ public:
     QWidget* widget() const override { return edit_; }
     bool Fits(const Control& control) const override { return control.multiline(); }
 
-protected:
+  protected:
     bool OpaqueByDefault() const override { return true; }
     void UpdateOwn(const Control& control) override {
         if (edit_->isReadOnly() != control.readOnly()) edit_->setReadOnly(control.readOnly());
@@ -71,13 +72,17 @@ protected:
         if (edit_->toPlainText() != text) edit_->setPlainText(text);
     }
 
-private:
+  private:
     QPlainTextEdit* edit_;
 };
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> MakeLineEditPeer(const PeerSite& site) { return std::make_unique<LineEditPeer>(site); }
-std::unique_ptr<ControlPeer> MakeTextEditPeer(const PeerSite& site) { return std::make_unique<TextEditPeer>(site); }
+std::unique_ptr<ControlPeer> MakeLineEditPeer(const PeerSite& site) {
+    return std::make_unique<LineEditPeer>(site);
+}
+std::unique_ptr<ControlPeer> MakeTextEditPeer(const PeerSite& site) {
+    return std::make_unique<TextEditPeer>(site);
+}
 
 }  // namespace kit::qt

@@ -43,7 +43,9 @@ bool PointerOnly(ControlKind kind) {
 
 // Kinds whose widget handles the pointer itself; the filter reports press and release and lets the
 // widget go on (buttons, check boxes, lists and tabs report through their signals instead).
-bool PointerShared(ControlKind kind) { return kind == ControlKind::EditBox || kind == ControlKind::ComboBox; }
+bool PointerShared(ControlKind kind) {
+    return kind == ControlKind::EditBox || kind == ControlKind::ComboBox;
+}
 
 bool TakesKeys(ControlKind kind) {
     return kind == ControlKind::EditBox || kind == ControlKind::ComboBox || kind == ControlKind::ReportList;
@@ -55,15 +57,17 @@ bool TakesFocus(ControlKind kind) {
 }
 
 bool OperatorFocusReason(Qt::FocusReason reason) {
-    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::ShortcutFocusReason;
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+           reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
 MouseButton ButtonOf(const QMouseEvent& e) {
     return e.button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
 }
 
-bool KitButton(const QMouseEvent& e) { return e.button() == Qt::LeftButton || e.button() == Qt::RightButton; }
+bool KitButton(const QMouseEvent& e) {
+    return e.button() == Qt::LeftButton || e.button() == Qt::RightButton;
+}
 
 }  // namespace
 
@@ -150,7 +154,8 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
                 });
             return false;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -8,11 +8,11 @@ namespace kit::qt {
 class Presentation;
 
 class InputRouter : public QObject {
-public:
+  public:
     explicit InputRouter(Presentation& presentation) : presentation_(presentation) {}
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     Presentation& presentation_;
 };
 

@@ -11,7 +11,7 @@ namespace kit::qt {
 namespace {
 
 class LabelPeer : public ControlPeer {
-public:
+  public:
     explicit LabelPeer(const PeerSite& site) : ControlPeer(site), label_(new QLabel(site.parent)) {
         Adopt(label_);
         label_->setTextFormat(Qt::PlainText);
@@ -19,7 +19,7 @@ public:
     }
     QWidget* widget() const override { return label_; }
 
-protected:
+  protected:
     void UpdateOwn(const Control& control) override {
         Qt::Alignment align = ToQtAlignment(control.align());
         if (label_->alignment() != align) label_->setAlignment(align);
@@ -42,13 +42,15 @@ protected:
         if (label_->wordWrap() != wrap) label_->setWordWrap(wrap);
     }
 
-private:
+  private:
     QLabel* label_;
     std::string shownPicture_;  // which asset the pixmap was made from, so it is not decoded again
 };
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> MakeLabelPeer(const PeerSite& site) { return std::make_unique<LabelPeer>(site); }
+std::unique_ptr<ControlPeer> MakeLabelPeer(const PeerSite& site) {
+    return std::make_unique<LabelPeer>(site);
+}
 
 }  // namespace kit::qt

@@ -7,7 +7,7 @@
 namespace kit::qt {
 
 std::unique_ptr<ControlPeer> MakeGroupBoxPeer(const PeerSite& site);
-std::unique_ptr<ControlPeer> MakeLabelPeer(const PeerSite& site);  // labels and pictures
+std::unique_ptr<ControlPeer> MakeLabelPeer(const PeerSite& site);   // labels and pictures
 std::unique_ptr<ControlPeer> MakeButtonPeer(const PeerSite& site);  // buttons and super buttons
 std::unique_ptr<ControlPeer> MakeLineEditPeer(const PeerSite& site);
 std::unique_ptr<ControlPeer> MakeTextEditPeer(const PeerSite& site);  // multi-line edit boxes

@@ -12,11 +12,11 @@ namespace kit::qt {
 namespace {
 
 class SyncGuard {
-public:
+  public:
     explicit SyncGuard(bool& flag) : flag_(flag) { flag_ = true; }
     ~SyncGuard() { flag_ = false; }
 
-private:
+  private:
     bool& flag_;
 };
 
@@ -73,7 +73,9 @@ void Presentation::WindowDestroyed(Handle handle) {
     std::erase_if(retired_, [](const QPointer<QWidget>& w) { return w.isNull(); });
 }
 
-void Presentation::WindowChanged(Window& window) { dirtyWindows_.insert(window.handle()); }
+void Presentation::WindowChanged(Window& window) {
+    dirtyWindows_.insert(window.handle());
+}
 
 void Presentation::ControlChanged(Window& window, Control& control) {
     dirtyControls_[window.handle()].insert(control.name());

@@ -23,7 +23,7 @@ class ControlPeer;
 class WindowPeer;
 
 class Presentation : public DesktopObserver {
-public:
+  public:
     // Needs a QApplication; becomes the desktop's observer and shows the windows already open.
     explicit Presentation(Desktop& desktop);
     ~Presentation() override;
@@ -62,7 +62,7 @@ public:
     void DragTo(QPoint global);
     void EndDrag();
 
-private:
+  private:
     struct Drag {
         Handle window = 0;
         QPoint offset;  // pointer minus the window's top-left corner

@@ -21,7 +21,9 @@ std::int64_t SteadyMs() {
 
 QtClock::QtClock() : start_(SteadyMs()) {}
 
-std::int64_t QtClock::NowMs() { return SteadyMs() - start_; }
+std::int64_t QtClock::NowMs() {
+    return SteadyMs() - start_;
+}
 
 void QtClock::Pause(Desktop& desktop, int ms) {
     if (auto* presentation = dynamic_cast<Presentation*>(desktop.observer())) {

@@ -7,13 +7,13 @@
 namespace kit::qt {
 
 class QtClock : public ClockPort {
-public:
+  public:
     QtClock();
     std::int64_t NowMs() override;
     void Pause(Desktop& desktop, int ms) override;
     void WaitPumping(Desktop& desktop, int ms) override;
 
-private:
+  private:
     std::int64_t start_;
 };
 

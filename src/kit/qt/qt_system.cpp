@@ -34,7 +34,8 @@ std::string QtFileFilter(const std::string& kitFilter) {
         // The description often carries the pattern already ("文本文件(*.txt)"); Qt reads the last
         // parenthesis as the patterns, so put the real ones there.
         int open = description.lastIndexOf(QLatin1Char('('));
-        if (open > 0 && description.endsWith(QLatin1Char(')'))) description = description.left(open).trimmed();
+        if (open > 0 && description.endsWith(QLatin1Char(')')))
+            description = description.left(open).trimmed();
         filters << description + QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
     return filters.join(QStringLiteral(";;")).toStdString();
@@ -64,14 +65,25 @@ Point QtSystem::CursorPosition() {
 
 int QtSystem::RandomBetween(int low, int high) {
     if (high <= low) return low;
-    return static_cast<int>(QRandomGenerator::global()->bounded(static_cast<qint64>(low), static_cast<qint64>(high) + 1));
+    return static_cast<int>(
+        QRandomGenerator::global()->bounded(static_cast<qint64>(low), static_cast<qint64>(high) + 1));
 }
 
-bool QtSystem::CredentialAvailable() { return CredentialStoreAvailable(); }
-std::optional<std::string> QtSystem::CredentialGet(const std::string& key) { return ReadCredential(key); }
-bool QtSystem::CredentialPut(const std::string& key, const std::string& secret) { return WriteCredential(key, secret); }
-void QtSystem::CredentialErase(const std::string& key) { EraseCredential(key); }
+bool QtSystem::CredentialAvailable() {
+    return CredentialStoreAvailable();
+}
+std::optional<std::string> QtSystem::CredentialGet(const std::string& key) {
+    return ReadCredential(key);
+}
+bool QtSystem::CredentialPut(const std::string& key, const std::string& secret) {
+    return WriteCredential(key, secret);
+}
+void QtSystem::CredentialErase(const std::string& key) {
+    EraseCredential(key);
+}
 
-void QtSystem::Quit() { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }
+void QtSystem::Quit() {
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
 
 }  // namespace kit::qt

@@ -6,7 +6,7 @@
 namespace kit::qt {
 
 class QtSystem : public SystemPorts {
-public:
+  public:
     void PutOnClipboard(const std::string& text) override;
     // Opens only http:// and https:// addresses; anything else is ignored.
     void OpenWebAddress(const std::string& address) override;

@@ -22,20 +22,21 @@ namespace {
 // breaks that end the text (the service's two-line cells end with one) open no empty last line.
 QString ShownText(const std::string& text) {
     QString shown = QString::fromStdString(text);
-    if (shown.contains(u'\r')) shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (shown.contains(u'\r'))
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     while (shown.endsWith(u'\n')) shown.chop(1);
     return shown;
 }
 
 // The table, with the height its delegate wants for a row's shown cells open to the peer.
 class ListTable : public QTableWidget {
-public:
+  public:
     using QTableWidget::QTableWidget;
     using QTableWidget::sizeHintForRow;
 };
 
 class ReportListPeer : public ControlPeer {
-public:
+  public:
     explicit ReportListPeer(const PeerSite& site) : ControlPeer(site), table_(new ListTable(site.parent)) {
         Adopt(table_);
         table_->verticalHeader()->setVisible(false);
@@ -58,7 +59,7 @@ public:
     }
     QWidget* widget() const override { return table_; }
 
-protected:
+  protected:
     bool OpaqueByDefault() const override { return true; }
     void UpdateOwn(const Control& control) override {
         // Row heights follow the texts of the shown columns and the font; they are measured again
@@ -69,7 +70,8 @@ protected:
             fitAll = true;
         }
         const auto& rows = control.rows();
-        if (table_->rowCount() != static_cast<int>(rows.size())) table_->setRowCount(static_cast<int>(rows.size()));
+        if (table_->rowCount() != static_cast<int>(rows.size()))
+            table_->setRowCount(static_cast<int>(rows.size()));
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
             const auto& cells = rows[r].cells;
             bool textChanged = false;
@@ -88,7 +90,7 @@ protected:
         }
     }
 
-private:
+  private:
     // Brings the columns to the model's; true when a column was added, removed, shown or hidden.
     bool UpdateColumns(const Control& control) {
         const auto& columns = control.columns();
@@ -107,7 +109,8 @@ private:
                 table_->setColumnHidden(c, hidden);
                 changed = true;
             }
-            if (!hidden && table_->columnWidth(c) != columns[c].width) table_->setColumnWidth(c, columns[c].width);
+            if (!hidden && table_->columnWidth(c) != columns[c].width)
+                table_->setColumnWidth(c, columns[c].width);
         }
         return changed;
     }
@@ -130,13 +133,15 @@ private:
                             : cell.enabled     ? QBrush()
                                                : QBrush(QColor(0x9A, 0x9A, 0x9A));
         if (item->foreground() != foreground) item->setForeground(foreground);
-        if (item->data(kCellEnabledRole) != QVariant(cell.enabled)) item->setData(kCellEnabledRole, cell.enabled);
+        if (item->data(kCellEnabledRole) != QVariant(cell.enabled))
+            item->setData(kCellEnabledRole, cell.enabled);
         // Never Qt::ItemIsUserCheckable: Qt would toggle the check on its own as well as report the click.
         const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
         if (item->flags() != flags) item->setFlags(flags);
         if (hasCheck) {
             Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
-            if (item->data(Qt::CheckStateRole).isNull() || item->checkState() != state) item->setCheckState(state);
+            if (item->data(Qt::CheckStateRole).isNull() || item->checkState() != state)
+                item->setCheckState(state);
         } else if (!item->data(Qt::CheckStateRole).isNull()) {
             item->setData(Qt::CheckStateRole, QVariant());
         }

@@ -15,7 +15,8 @@ int RunDesktop(Desktop& desktop) {
         if (scheduled) return;
         if (desktop.quitRequested()) {
             scheduled = true;
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
             return;
         }
         if (!desktop.HasPendingEvents() || desktop.InHandler()) return;

@@ -10,7 +10,7 @@ namespace kit::qt {
 namespace {
 
 class TabControlPeer : public ControlPeer {
-public:
+  public:
     explicit TabControlPeer(const PeerSite& site) : ControlPeer(site), bar_(new QTabBar(site.parent)) {
         Adopt(bar_);
         bar_->setExpanding(false);
@@ -18,12 +18,14 @@ public:
         QObject::connect(bar_, &QTabBar::currentChanged, bar_, [this](int index) {
             if (site_.presentation->syncing() || index < 0) return;
             int position = index + 1;
-            Operate([position](Desktop& d, Handle w, const std::string& name) { input::Select(d, w, name, position); });
+            Operate([position](Desktop& d, Handle w, const std::string& name) {
+                input::Select(d, w, name, position);
+            });
         });
     }
     QWidget* widget() const override { return bar_; }
 
-protected:
+  protected:
     void UpdateOwn(const Control& control) override {
         QStringList wanted;
         for (const auto& tab : control.tabs()) wanted << QString::fromStdString(tab);
@@ -37,12 +39,14 @@ protected:
         if (index >= 0 && bar_->currentIndex() != index) bar_->setCurrentIndex(index);
     }
 
-private:
+  private:
     QTabBar* bar_;
 };
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> MakeTabControlPeer(const PeerSite& site) { return std::make_unique<TabControlPeer>(site); }
+std::unique_ptr<ControlPeer> MakeTabControlPeer(const PeerSite& site) {
+    return std::make_unique<TabControlPeer>(site);
+}
 
 }  // namespace kit::qt

@@ -12,20 +12,23 @@ namespace {
 constexpr const char* kDefaultTrayPicture = "tray.png";
 
 class TrayIconPeer : public ControlPeer {
-public:
+  public:
     explicit TrayIconPeer(const PeerSite& site) : ControlPeer(site), icon_(new QSystemTrayIcon(site.parent)) {
         icon_->setObjectName(QString::fromStdString(site.name));
-        QObject::connect(icon_, &QSystemTrayIcon::activated, icon_, [this](QSystemTrayIcon::ActivationReason why) {
-            if (why != QSystemTrayIcon::Trigger && why != QSystemTrayIcon::Context) return;
-            MouseButton button = why == QSystemTrayIcon::Context ? MouseButton::Right : MouseButton::Left;
-            Operate([button](Desktop& d, Handle w, const std::string& name) { input::Release(d, w, name, button); });
-        });
+        QObject::connect(
+            icon_, &QSystemTrayIcon::activated, icon_, [this](QSystemTrayIcon::ActivationReason why) {
+                if (why != QSystemTrayIcon::Trigger && why != QSystemTrayIcon::Context) return;
+                MouseButton button = why == QSystemTrayIcon::Context ? MouseButton::Right : MouseButton::Left;
+                Operate([button](Desktop& d, Handle w, const std::string& name) {
+                    input::Release(d, w, name, button);
+                });
+            });
     }
     ~TrayIconPeer() override { icon_->hide(); }
     QWidget* widget() const override { return nullptr; }
     QObject* object() const override { return icon_; }
 
-protected:
+  protected:
     void UpdateOwn(const Control& control) override {
         std::string picture = control.picture().empty() ? kDefaultTrayPicture : control.picture();
         if (picture != shownPicture_) {
@@ -38,13 +41,15 @@ protected:
         if (icon_->isVisible() != show) icon_->setVisible(show);
     }
 
-private:
+  private:
     QSystemTrayIcon* icon_;
     std::string shownPicture_;
 };
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> MakeTrayIconPeer(const PeerSite& site) { return std::make_unique<TrayIconPeer>(site); }
+std::unique_ptr<ControlPeer> MakeTrayIconPeer(const PeerSite& site) {
+    return std::make_unique<TrayIconPeer>(site);
+}
 
 }  // namespace kit::qt

@@ -60,7 +60,9 @@ void TopLevelWidget::changeEvent(QEvent* event) {
 }
 
 WindowPeer::WindowPeer(Presentation& presentation, InputRouter& router, Window& window, QWidget* owner)
-    : presentation_(presentation), router_(router), handle_(window.handle()),
+    : presentation_(presentation),
+      router_(router),
+      handle_(window.handle()),
       widget_(new TopLevelWidget(presentation, window.handle(), owner)) {
     widget_->setObjectName(QString::fromStdString(window.form().name()));
     widget_->installEventFilter(&router_);
@@ -97,7 +99,8 @@ ControlPeer& WindowPeer::Ensure(const Window& window, const std::string& name, i
         if (c.name() == name) control = &c;
     QWidget* parent = widget_;
     // Parents first; a missing parent or a loop of parents leaves the control on the window.
-    if (!control->parent().empty() && control->parent() != name && depth < 32 && window.Has(control->parent())) {
+    if (!control->parent().empty() && control->parent() != name && depth < 32 &&
+        window.Has(control->parent())) {
         if (QWidget* w = Ensure(window, control->parent(), depth + 1).widget()) parent = w;
     }
     if (auto it = peers_.find(name); it != peers_.end()) return *it->second;  // made by a parent loop

@@ -16,21 +16,21 @@ class Presentation;
 
 // Reports what the window system does to the window: activation, a close request, minimising.
 class TopLevelWidget : public QWidget {
-public:
+  public:
     TopLevelWidget(Presentation& presentation, Handle handle, QWidget* owner);
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     Presentation& presentation_;
     Handle handle_;
 };
 
 class WindowPeer {
-public:
+  public:
     WindowPeer(Presentation& presentation, InputRouter& router, Window& window, QWidget* owner);
     // Detaches the widgets from the model; the caller hides and deletes the top-level widget.
     ~WindowPeer();
@@ -41,7 +41,7 @@ public:
     void UpdateWindow(const Window& window);
     void Repaint();
 
-private:
+  private:
     ControlPeer& Ensure(const Window& window, const std::string& name, int depth);
     std::unique_ptr<ControlPeer> Create(const Control& control, QWidget* parent);
     QWidget* ParentWidgetFor(const Control& control) const;
