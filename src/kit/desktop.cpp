@@ -84,6 +84,11 @@ void Desktop::Raise(Handle handle) {
     if (!Find(handle)) return;
     Unstack(handle);
     zOrder_.push_back(handle);
+    // Owned windows always stand above their owner: they come up with it, in their own order.
+    std::vector<Handle> owned;
+    for (Handle h : zOrder_)
+        if (h != handle && windows_.at(h)->parent_ == handle) owned.push_back(h);
+    for (Handle h : owned) Raise(h);
     if (observer_) observer_->WindowChanged(*Find(handle));
 }
 

@@ -35,14 +35,21 @@ void AddConfirmPanel(kit::Form& form, const ConfirmPanelSpec& panel, kit::Rect p
                      const std::string& cancelCaption) {
     const int buttonWidth = (place.w - 30) / 2;
     const int buttonTop = place.h - 40;
-    form.Add(kit::GroupBox(panel.group, place).SetVisible(false).SetFade(0));
+    // An opaque sheet with a frame, so that the list below does not show through the question.
+    form.Add(kit::GroupBox(panel.group, place)
+                 .SetVisible(false)
+                 .SetFade(0)
+                 .SetColour(kit::Rgb(255, 255, 255))
+                 .SetBorder(true));
     form.Add(kit::Label(panel.prompt, {10, 10, place.w - 20, buttonTop - 20}, prompt)
                  .In(panel.group)
                  .SetFade(0)
                  .SetAlign(kit::TextAlign::Center));
     form.Add(kit::SuperButton(panel.continueButton, {10, buttonTop, buttonWidth, 30}, continueCaption)
                  .In(panel.group)
-                 .SetFade(0));
+                 .SetFade(0)
+                 .SetColour(kit::Rgb(32, 159, 120))
+                 .SetTextColour(kit::Rgb(255, 255, 255)));
     form.Add(
         kit::SuperButton(panel.cancelButton, {20 + buttonWidth, buttonTop, buttonWidth, 30}, cancelCaption)
             .In(panel.group)

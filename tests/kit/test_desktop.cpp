@@ -71,6 +71,16 @@ TEST_F(DesktopTest, ZOrderPutsTheLastOpenedOrActivatedOnTop) {
     EXPECT_EQ(desktop().active(), a);
 }
 
+TEST_F(DesktopTest, OwnedWindowsStayAboveTheirOwner) {
+    Handle main = Open("Plain");
+    Handle page = Open("Plain", main);
+    Handle dialog = Open("Plain", page);
+    Handle other = Open("Plain");
+    desktop().Activate(main);
+    EXPECT_EQ(desktop().Enumerate(), (std::vector<Handle>{dialog, page, main, other}));
+    EXPECT_EQ(desktop().active(), main);
+}
+
 TEST_F(DesktopTest, PostedCloseWaitsForThePump) {
     Handle a = Open("Plain");
     desktop().Post(a, kit::Desktop::kMessageClose);
