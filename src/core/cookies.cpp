@@ -3,38 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/text_ops.h"
+
 namespace core {
 namespace {
-
-// Splits at every occurrence of `delimiter`; the remainder after the last one
-// is a part only when it is not empty; an empty text gives no parts. Cookie
-// texts are ASCII, so no care for double-byte characters is needed here.
-std::vector<std::string> Split(const std::string& text, const std::string& delimiter) {
-    std::vector<std::string> parts;
-    if (text.empty()) return parts;
-    if (delimiter.empty()) return {text};
-    std::size_t begin = 0;
-    for (;;) {
-        const std::size_t at = text.find(delimiter, begin);
-        if (at == std::string::npos) break;
-        parts.push_back(text.substr(begin, at - begin));
-        begin = at + delimiter.size();
-    }
-    if (begin < text.size()) parts.push_back(text.substr(begin));
-    return parts;
-}
-
-std::string TrimSpaces(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
-std::string WithoutSpaces(std::string text) {
-    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-    return text;
-}
 
 std::string JoinItems(const std::vector<std::string>& items, const std::string& separator) {
     std::string out;
@@ -69,15 +41,15 @@ int IndexOfText(const std::vector<std::string>& items, const std::string& text) 
 
 std::string DistinctItems(const std::string& text, const std::string& separator) {
     std::vector<std::string> kept;
-    for (const std::string& item : Split(text, separator)) {
+    for (const std::string& item : SplitByDelimiter(text, separator)) {
         if (IndexOfText(kept, item) == -1) kept.push_back(item);
     }
     return JoinItems(kept, separator);
 }
 
 std::string MergeCookies(const std::string& old, const std::string& fresh) {
-    std::vector<std::string> merged = Split(WithoutSpaces(fresh), ";");
-    for (const std::string& item : Split(WithoutSpaces(old), ";")) {
+    std::vector<std::string> merged = SplitByDelimiter(StripSpaces(fresh), ";");
+    for (const std::string& item : SplitByDelimiter(StripSpaces(old), ";")) {
         if (!HasCookieNamed(merged, CookieName(item))) merged.push_back(item);
     }
     std::vector<std::string> alive;
@@ -107,7 +79,7 @@ std::string NormaliseSetCookie(const std::string& headers) {
 std::string CookiesFromHeaders(const std::string& headers) {
     static const std::string kLabel = "Set-Cookie:";
     std::vector<std::string> cookies;
-    for (const std::string& line : Split(headers, "\r\n")) {
+    for (const std::string& line : SplitByDelimiter(headers, "\r\n")) {
         if (line.find("Set-Cookie") == std::string::npos) continue;
         std::string item;
         if (line.find(';') == std::string::npos) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/cookies.h"
+#include "core/text_ops.h"
 #include "core/url_parts.h"
 
 namespace core {
@@ -28,18 +29,6 @@ bool EnsureCurlReady() {
     static bool ready = false;
     std::call_once(once, [] { ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
     return ready;
-}
-
-std::string LowerAscii(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string TrimSpaces(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
 }
 
 bool HasControlCharacter(const std::string& text) {

@@ -105,14 +105,20 @@ std::vector<std::string> SplitByDelimiter(std::string_view text, std::string_vie
     return std::vector<std::string>(views.begin(), views.end());
 }
 
+namespace {
+
+// Steps `i` over leading ASCII white space and an optional sign; true for a minus sign.
+bool SkipSpacesAndSign(std::string_view text, std::size_t& i) {
+    while (i < text.size() && IsAsciiSpace(text[i])) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) return text[i++] == '-';
+    return false;
+}
+
+}  // namespace
+
 std::int64_t AsInteger(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && IsAsciiSpace(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    const bool negative = SkipSpacesAndSign(text, i);
     // Accumulate towards the sign's side so that INT64_MIN itself is reachable.
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
     constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
@@ -132,12 +138,7 @@ std::int64_t AsInteger(std::string_view text) {
 
 double AsDouble(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && IsAsciiSpace(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    const bool negative = SkipSpacesAndSign(text, i);
     const std::size_t begin = i;
     std::size_t intDigits = 0;
     std::size_t leadingZeros = 0;
@@ -235,6 +236,13 @@ std::string LowerAscii(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), LowerChar);
     return out;
+}
+
+std::string TrimSpaces(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
 }
 
 std::string StripSpaces(std::string_view text) {

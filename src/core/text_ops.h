@@ -57,5 +57,6 @@ std::string TextAfterLast(std::string_view text, std::string_view separator, std
 
 std::string LowerAscii(std::string_view text);   // ASCII letters to lower case, the rest unchanged
 std::string StripSpaces(std::string_view text);  // removes every ASCII space " "
+std::string TrimSpaces(std::string_view text);   // removes ASCII spaces " " at both ends
 
 }  // namespace core

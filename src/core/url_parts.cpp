@@ -3,14 +3,10 @@
 #include <cctype>
 #include <climits>
 
+#include "core/text_ops.h"
+
 namespace core {
 namespace {
-
-std::string LowerAsciiCopy(const std::string& text) {
-    std::string out = text;
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
@@ -31,11 +27,11 @@ int PortNumber(const std::string& text) {
 }  // namespace
 
 bool UrlIsSecure(const std::string& url) {
-    return LowerAsciiCopy(url.substr(0, 5)) == "https";
+    return LowerAscii(url.substr(0, 5)) == "https";
 }
 
 std::string UrlHost(const std::string& url, bool keepPort) {
-    std::string text = LowerAsciiCopy(url);
+    std::string text = LowerAscii(url);
     if (text.empty() || text.back() != '/') text += '/';
     if (!StartsWith(text, "https://") && text.find("http://") == std::string::npos) text = "http://" + text;
     const std::string scheme = StartsWith(text, "https://") ? "https://" : "http://";
