@@ -12,21 +12,17 @@
 
 namespace cards::card_list {
 
+inline constexpr const char* kWord = "卡密列表";
 inline constexpr const char* kPicker = "组合框_卡密列表_程序名称";
 inline constexpr const char* kApplicant = "组合框_卡密列表_申请人";
 inline constexpr const char* kCardType = "组合框_卡密列表_卡密类型";
 inline constexpr const char* kState = "组合框_卡密列表_卡密状态";
 inline constexpr const char* kSearchField = "组合框_卡密列表_搜索类型";
 inline constexpr const char* kKeyword = "编辑框_卡密列表_搜索关键字";
-inline constexpr const char* kSearch = "超级按钮_卡密列表_搜索";
-inline constexpr const char* kRefresh = "超级按钮_卡密列表_刷新列表";
 inline constexpr const char* kCreate = "超级按钮_卡密列表_新增卡密";
 inline constexpr const char* kSelectAll = "选择框_卡密列表_选中操作";
 inline constexpr const char* kDeleteChecked = "按钮_卡密列表_删除选中";
 inline constexpr const char* kExportChecked = "按钮_卡密列表_导出卡密";
-inline constexpr const char* kPrevious = "按钮_卡密列表_上一页";
-inline constexpr const char* kNext = "按钮_卡密列表_下一页";
-inline constexpr const char* kPageLabel = "标签_卡密列表_记录页数";
 inline constexpr const char* kList = "超级列表框_卡密列表";
 
 // Columns of the list.
@@ -47,7 +43,6 @@ inline constexpr const char* kRefundOperation = "退卡";
 inline constexpr const char* kBatchDeleteOperation = "批量删除";
 
 inline constexpr const char* kNothingChecked = "请选择卡密.";
-inline constexpr kit::Point kToastAt{424, 295};
 
 // What the developer and agent pages do differently besides their role's base address and pages.
 struct Variant {
@@ -57,10 +52,10 @@ struct Variant {
 };
 const Variant& VariantOf(core::Role role);
 
-// The form's controls (no handlers).
-kit::Form ListForm(const Variant& variant);
-// The list declaration: filters, request, columns, cell actions, copies, panel and operations.
+// The list declaration: filters, request, columns, cell actions, copies, checked rows and operations.
 ui::ListPageSpec ListSpec(const Variant& variant);
+// The form's controls (no handlers), with the page furniture written into the declaration.
+kit::Form ListForm(const Variant& variant, ui::ListPageSpec& spec);
 // The operations the panel runs, with their messages.
 std::vector<ui::Operation> Operations(const Variant& variant);
 // The change reply: a replacement key, or the failure message it gives.
@@ -69,8 +64,5 @@ struct ChangeReply {
     std::string message;
 };
 ChangeReply ReadChangeReply(const std::string& reply, const Variant& variant);
-// The page's own handlers beside the frame's: select all, delete checked, export checked, new key.
-void BindCheckedRowButtons(kit::Form& form);
-void BindCreateButton(kit::Form& form, core::Role role);
 
 }  // namespace cards::card_list

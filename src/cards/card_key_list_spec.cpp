@@ -5,6 +5,7 @@
 #include "cards/card_key_list.h"
 #include "cards/card_key_pages.h"
 #include "cards/cards_forms.h"
+#include "cards/key_export.h"
 #include "console/form_names.h"
 #include "core/domain_types.h"
 #include "kit/desktop.h"
@@ -74,43 +75,47 @@ std::vector<ui::PendingKey> RowKeys() {
     return {{"card", ui::ClickedCell(kKeyColumn)}, {"number", ui::PickedSoftware()}};
 }
 
-void ToggleRowCheck(kit::Window& window, int row) {
-    kit::Control& list = window[kList];
-    list.SetRowChecked(row, !list.RowChecked(row));
-}
-
 // A key whose state cell names "退卡" is refunded already: no request.
 std::string RefusedRefund(kit::Window& window, int row) {
     return StateNameInCell(window[kList].Cell(row, kStateColumn)) == "退卡" ? "卡密退卡失败,卡密已经退卡."
                                                                             : "";
 }
 
-// The remark editor of this console, with the row's software, key and (encoded) remark. Until that
-// dialog is part of the program the cell does nothing.
+// The remark editor of this console, with the picked software, the row's key and its remark (encoded,
+// so that any text survives the record).
 ui::CellAction EditRemark(core::Role role) {
-    const std::string dialog = console::TwinFormName(kCardKeyRemarkDialog, role);
-    return ui::CustomOn(kRemarkActionColumn, [dialog](kit::Window& window, int row) {
-        if (!window.desktop().forms().Find(dialog)) return;
-        ui::FrameState& frame = ui::Frame(window);
-        if (!frame.client) return;
-        const ui::SourceContext context{window, *frame.client, frame, ui::ShownPage(window), row};
-        ui::WriteHandOver(context, {ui::Member("程序编号", ui::PickedSoftware()),
-                                    ui::Member("卡密", ui::ClickedCell(kKeyColumn)),
-                                    ui::EncodedMember("备注", ui::ClickedCell(kRemarkColumn))});
-        window.desktop().Open(dialog, window.handle());
-    });
+    return ui::OpenDialogOn(
+        kRemarkActionColumn, console::TwinFormName(kCardKeyRemarkDialog, role),
+        {ui::Member("程序编号", ui::PickedSoftware()), ui::Member("卡密", ui::ClickedCell(kKeyColumn)),
+         ui::EncodedMember("备注", ui::ClickedCell(kRemarkColumn))});
 }
 
 std::vector<ui::CellAction> Actions(const Variant& variant) {
     ui::CellAction refund = ui::ConfirmOn(kRefundColumn, kRefundOperation, RowKeys());
     refund.refuse = RefusedRefund;
     return {
-        ui::CustomOn(kCheckColumn, ToggleRowCheck),
         ui::ConfirmOn(kDeleteColumn, kDeleteOperation, RowKeys()),
         ui::ConfirmOn(kChangeColumn, kChangeOperation, RowKeys()),
         std::move(refund),
         EditRemark(variant.role),
     };
+}
+
+// Checked keys: deleted together behind the panel, or saved to a text file.
+ui::CheckedRows CheckedKeys() {
+    ui::CheckedRows checked;
+    checked.checkColumn = kCheckColumn;
+    checked.keyColumn = kKeyColumn;
+    checked.selectAll = kSelectAll;
+    checked.confirmButton = kDeleteChecked;
+    checked.operation = kBatchDeleteOperation;
+    checked.key = "card";
+    checked.alsoPending = {{"number", ui::PickedSoftware()}};
+    checked.nothingToConfirm = kNothingChecked;
+    checked.exportButton = kExportChecked;
+    checked.nothingToExport = kNothingChecked;
+    checked.exportFile = KeyFileExport();
+    return checked;
 }
 
 }  // namespace
@@ -124,11 +129,6 @@ ui::ListPageSpec ListSpec(const Variant& variant) {
     spec.columns = Columns();
     spec.rowFields = kRowFields;
     spec.replies.keepOn = {"-101", "-102", "-103"};
-    spec.pageLabel = kPageLabel;
-    spec.previousButton = kPrevious;
-    spec.nextButton = kNext;
-    spec.refreshButton = kRefresh;
-    spec.searchButton = kSearch;
     spec.filters = {SearchFieldFilter(), CardTypeFilter(), StateFilter()};
     spec.picker = ui::PickerSpec{kPicker, ui::PickerRows::Skip};
     spec.nameLists = {
@@ -136,10 +136,11 @@ ui::ListPageSpec ListSpec(const Variant& variant) {
     spec.actions = Actions(variant);
     spec.copies = {
         {kKeyColumn, "已复制卡密"}, {kRemarkColumn, "已复制备注"}, {kTimeColumn, "已复制卡密时间"}};
+    spec.checkedRows = CheckedKeys();
     spec.confirm = ui::ConfirmPanelSpec{};
     spec.confirm->cancel = ui::CancelPolicy::ClearKeys;
     spec.operations = Operations(variant);
-    spec.toastAt = kToastAt;
+    spec.dialogButtons = {{kCreate, console::TwinFormName(kCardKeyCreateDialog, variant.role)}};
     return spec;
 }
 

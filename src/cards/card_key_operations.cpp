@@ -6,9 +6,9 @@
 #include "cards/cards_forms.h"
 #include "core/text_ops.h"
 #include "kit/desktop.h"
+#include "ui/frame_toast.h"
 #include "ui/list_page.h"
 #include "ui/list_page_state.h"
-#include "ui/toast.h"
 
 namespace cards::card_list {
 namespace {
@@ -88,7 +88,7 @@ ui::Operation Change(const Variant& variant) {
         if (outcome.replaced) {
             ShowReplacement(window, reply);
         } else {
-            ui::ShowToast(window, kToastAt.x, kToastAt.y, outcome.message);
+            ui::Toast(window, outcome.message);
         }
     };
     return operation;

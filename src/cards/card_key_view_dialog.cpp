@@ -8,7 +8,10 @@
 #include "cards/key_file_text.h"
 #include "core/client_state.h"
 #include "core/ini_file.h"
-#include "ui/toast.h"
+#include "ui/dialog_frame.h"
+#include "ui/frame_toast.h"
+#include "ui/page_furniture.h"
+#include "ui/palette.h"
 
 namespace cards {
 namespace {
@@ -18,23 +21,21 @@ constexpr const char* kExportButton = "按钮_导出卡密";
 constexpr const char* kCloseButton = "按钮_关闭";
 constexpr const char* kCloseLabel = "标签_关闭";
 constexpr kit::Point kToastAt{102, 202};
-
-constexpr kit::Colour kWhite = kit::Rgb(255, 255, 255);
-constexpr kit::Colour kAccent = kit::Rgb(32, 159, 120);
 constexpr kit::Colour kMuted = kit::Rgb(150, 150, 150);
 
 kit::Form ViewForm() {
     kit::Form form(kCardKeyViewDialog, "", 420, 330);
-    form.Background(kWhite);
+    form.Background(ui::palette::kPage);
     form.Add(kit::Label("标签_生成的卡密", {20, 12, 200, 28}, "生成的卡密").SetFontSize(16).SetBold(true));
     form.Add(kit::Label(kCloseLabel, {380, 8, 32, 32}, "╳")
                  .SetAlign(kit::TextAlign::Center)
                  .SetTextColour(kMuted));
     form.Add(kit::EditBox(kKeysBox, {20, 50, 380, 206}).SetMultiline(true).SetBorder(true));
-    form.Add(kit::Button(kExportButton, {110, 274, 90, 34}, "导出").SetColour(kAccent).SetTextColour(kWhite));
+    form.Add(kit::Button(kExportButton, {110, 274, 90, 34}, "导出")
+                 .SetColour(ui::palette::kAccent)
+                 .SetTextColour(ui::palette::kOnAccent));
     form.Add(kit::Button(kCloseButton, {220, 274, 90, 34}, "关闭"));
-    form.Add(ui::ToastPanelGroup({kToastAt.x, kToastAt.y, 216, 40}));
-    form.Add(ui::ToastPanelLabel({0, 0, 216, 40}));
+    ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 216, 40});
     return form;
 }
 
@@ -57,27 +58,30 @@ void Created(kit::Window& window, core::ClientState& state) {
 void Export(kit::Window& window, const core::ClientState& state) {
     const std::string shown = window[kKeysBox].text();
     if (shown.empty()) {
-        ui::ShowToast(window, kToastAt.x, kToastAt.y, kExportFailed);
+        ui::Toast(window, kExportFailed);
         return;
     }
     const auto config = core::ConfigIniPath(state.login);
     const std::string order = core::IniGet(config, kKeyFileSection, kKeyFileOrderKey, "1");
     const std::string cam =
         order == "1" ? "0" : core::IniGet(config, kKeyFileSection, kKeyFileNumberingKey, "0");
-    SaveKeysWithDialog(window, kToastAt, KeyFileText(shown, order, cam));
+    ui::SaveTextWithDialog(window, KeyFileExport(), KeyFileText(shown, order, cam));
 }
 
 }  // namespace
 
 void RegisterCardKeyViewDialog(kit::FormRegistry& forms, core::ClientState& state) {
     kit::Form form = ViewForm();
-    form.OnWindow(kit::EventKind::Created,
-                  [&state](kit::Window& w, const kit::Event&) { Created(w, state); });
+    // On the dialog frame for its close controls and toasts; the keys come as plain text, not as a
+    // hand-over record.
+    ui::DialogSpec spec;
+    spec.handOver = ui::HandOverRule::None;
+    spec.closeControls = {kCloseButton, kCloseLabel};
+    spec.toastAt = kToastAt;
+    spec.onCreated = [&state](kit::Window& w) { Created(w, state); };
+    ui::AttachDialog(form, std::move(spec), state);
     form.On(kExportButton, kit::EventKind::Click,
             [&state](kit::Window& w, const kit::Event&) { Export(w, state); });
-    const kit::Handler close = [](kit::Window& w, const kit::Event&) { w.Destroy(); };
-    form.On(kCloseButton, kit::EventKind::Click, close);
-    form.On(kCloseLabel, kit::EventKind::Click, close);
     forms.Add(std::move(form));
 }
 

@@ -15,10 +15,9 @@ namespace {
 
 void RegisterCardKeyList(kit::FormRegistry& forms, core::ClientState& state, core::Role role) {
     const card_list::Variant& variant = card_list::VariantOf(role);
-    kit::Form form = card_list::ListForm(variant);
-    ui::AttachListPage(form, card_list::ListSpec(variant), state);
-    card_list::BindCheckedRowButtons(form);
-    card_list::BindCreateButton(form, role);
+    ui::ListPageSpec spec = card_list::ListSpec(variant);
+    kit::Form form = card_list::ListForm(variant, spec);
+    ui::AttachListPage(form, std::move(spec), state);
     forms.Add(std::move(form));
 }
 

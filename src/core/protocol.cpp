@@ -71,12 +71,28 @@ bool ReadListPage(std::string_view reply, ListPageData& out,
     }
     std::vector<std::string_view> parts = SplitViews(reply, kPageSeparator);
     if (parts.size() != 2) return false;
-    std::vector<std::string_view> rows = SplitViews(parts[0], kRowSeparator);
     ListPageData page;
-    page.rows.reserve(rows.size());
-    for (std::string_view row : rows) page.rows.push_back(RowFields(row));
+    page.rows = ReadListRows(parts[0]);
     page.pageCount = std::string(parts[1]);
     out = std::move(page);
+    return true;
+}
+
+std::vector<std::vector<std::string>> ReadListRows(std::string_view rowsPart) {
+    std::vector<std::string_view> rows = SplitViews(rowsPart, kRowSeparator);
+    std::vector<std::vector<std::string>> read;
+    read.reserve(rows.size());
+    for (std::string_view row : rows) read.push_back(RowFields(row));
+    return read;
+}
+
+bool IsBareReplyCode(std::string_view reply) {
+    if (reply.size() < 2 || reply.front() != '-') return false;
+    reply.remove_prefix(1);
+    if (reply.size() > 4) return false;
+    for (char c : reply) {
+        if (c < '0' || c > '9') return false;
+    }
     return true;
 }
 

@@ -79,6 +79,14 @@ struct ListPageData {
 bool ReadListPage(std::string_view reply, ListPageData& out,
                   std::initializer_list<std::string_view> noChangeCodes = {"-101", "-102", "-103"});
 
+// The rows part of a list reply: rows joined by "</h>", cells by "</f>"; a row that ends in "</f>"
+// keeps its empty last field. Lists with and without pages read their rows with it.
+std::vector<std::vector<std::string>> ReadListRows(std::string_view rowsPart);
+
+// A reply that is only a failure code ("-101" when the login has expired ...: "-" and one to four
+// digits). It carries no rows or names: read as a list it would show the code as a record.
+bool IsBareReplyCode(std::string_view reply);
+
 // Rows joined by "</h>", cells by "</f>", without a page count (name lists, pickers).
 std::vector<std::vector<std::string>> ReadRows(std::string_view text);
 

@@ -27,6 +27,11 @@ Form& Form::On(std::string control, EventKind event, Handler handler) {
     return *this;
 }
 
+Form& Form::AddCheck(FormCheck check) {
+    checks_.push_back(std::move(check));
+    return *this;
+}
+
 const Handler* Form::FindHandler(const std::string& control, EventKind event) const {
     for (const auto& b : bindings_)
         if (b.event == event && b.control == control) return &b.handler;
@@ -72,6 +77,10 @@ std::vector<std::string> Form::Problems() const {
             say(std::string("a ") + KindName(c->kind()) + " never raises " + EventName(b.event) + " (\"" +
                 b.control + "\")");
         }
+    }
+    for (const FormCheck& check : checks_) {
+        if (!check) continue;
+        for (const std::string& found : check(*this)) say(found);
     }
     return problems;
 }

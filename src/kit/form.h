@@ -27,6 +27,11 @@ struct Event {
 
 using Handler = std::function<void(Window&, const Event&)>;
 
+class Form;
+// A check that a layer above the kit adds to a form (a frame checking its declaration against the
+// form's controls); it returns what it found wrong, and runs whenever the form is checked.
+using FormCheck = std::function<std::vector<std::string>(const Form&)>;
+
 struct Binding {
     std::string control;  // "" = the window
     EventKind event;
@@ -56,6 +61,8 @@ class Form {
     Form& Add(Control control);
     Form& On(std::string control, EventKind event, Handler handler);
     Form& OnWindow(EventKind event, Handler handler) { return On("", event, std::move(handler)); }
+    // Adds a check of the declarations bound to the form; Problems() runs it with its own checks.
+    Form& AddCheck(FormCheck check);
 
     const std::vector<Control>& controls() const { return controls_; }
     const std::vector<Binding>& bindings() const { return bindings_; }
@@ -63,7 +70,8 @@ class Form {
     const Control* FindControl(const std::string& name) const;
 
     // Everything wrong with the table: duplicate names, missing parents, bindings to controls that
-    // do not exist or to events their kind never raises, two handlers for one (control, event).
+    // do not exist or to events their kind never raises, two handlers for one (control, event); and
+    // whatever the added checks find.
     std::vector<std::string> Problems() const;
 
   private:
@@ -75,6 +83,7 @@ class Form {
     Colour background_ = Rgb(255, 255, 255);
     std::vector<Control> controls_;
     std::vector<Binding> bindings_;
+    std::vector<FormCheck> checks_;
 };
 
 class FormRegistry {

@@ -81,6 +81,11 @@ Control& Window::operator[](const std::string& name) {
     return missing_;
 }
 
+void Window::ReportStateClash(const char* newType) {
+    desktop_->Fault(form_->name() + ": its window data of type " + stateType_.name() + " was replaced by " +
+                    newType);
+}
+
 int Window::ChildCount(const std::string& name) const {
     int count = 0;
     for (const auto& c : controls_)

@@ -67,10 +67,13 @@ class Window : private ControlObserver {
     void BeginDrag();
 
     // Per-window data of the window's handlers (a pending operation, a kept record number ...),
-    // created on first use and dropped with the window.
+    // created on first use and dropped with the window. A window has one such record: asking for it
+    // with another type than it holds replaces it, and is recorded as a fault on the desktop, since
+    // two users of one window's data would silently wipe each other's.
     template <class T>
     T& State() {
         if (!data_ || stateType_ != std::type_index(typeid(T))) {
+            if (data_) ReportStateClash(typeid(T).name());
             data_ = std::make_shared<T>();
             stateType_ = std::type_index(typeid(T));
         }
@@ -89,6 +92,7 @@ class Window : private ControlObserver {
     friend class Desktop;
     void ControlChanged(Control& control) override;
     void WindowChanged();
+    void ReportStateClash(const char* newType);
 
     Desktop* desktop_;
     const Form* form_;

@@ -1,6 +1,7 @@
 #include "ui/confirm_panel.h"
 
 #include "kit/desktop.h"
+#include "ui/palette.h"
 
 namespace ui {
 namespace {
@@ -39,7 +40,7 @@ void AddConfirmPanel(kit::Form& form, const ConfirmPanelSpec& panel, kit::Rect p
     form.Add(kit::GroupBox(panel.group, place)
                  .SetVisible(false)
                  .SetFade(0)
-                 .SetColour(kit::Rgb(255, 255, 255))
+                 .SetColour(palette::kSheet)
                  .SetBorder(true));
     form.Add(kit::Label(panel.prompt, {10, 10, place.w - 20, buttonTop - 20}, prompt)
                  .In(panel.group)
@@ -48,8 +49,8 @@ void AddConfirmPanel(kit::Form& form, const ConfirmPanelSpec& panel, kit::Rect p
     form.Add(kit::SuperButton(panel.continueButton, {10, buttonTop, buttonWidth, 30}, continueCaption)
                  .In(panel.group)
                  .SetFade(0)
-                 .SetColour(kit::Rgb(32, 159, 120))
-                 .SetTextColour(kit::Rgb(255, 255, 255)));
+                 .SetColour(palette::kAccent)
+                 .SetTextColour(palette::kOnAccent));
     form.Add(
         kit::SuperButton(panel.cancelButton, {20 + buttonWidth, buttonTop, buttonWidth, 30}, cancelCaption)
             .In(panel.group)

@@ -5,10 +5,11 @@
 
 #include "core/service_call.h"
 #include "kit/desktop.h"
+#include "ui/frame_checks.h"
+#include "ui/frame_toast.h"
 #include "ui/list_page.h"
 #include "ui/list_page_state.h"
 #include "ui/software_picker.h"
-#include "ui/toast.h"
 
 namespace ui {
 namespace {
@@ -18,20 +19,16 @@ struct DialogParts {
     std::shared_ptr<const ListPageSpec> list;
 };
 
-void Toast(kit::Window& dialog, const DialogSpec& spec, const std::string& text) {
-    if (!text.empty()) ShowToast(dialog, spec.toastAt.x, spec.toastAt.y, text);
-}
-
 // The load step of the created handler; false when the dialog closed itself.
 bool LoadRecord(kit::Window& dialog, const DialogSpec& spec, FrameState& frame, core::ClientState& state) {
     const DialogLoad& load = *spec.load;
     const SourceContext context{dialog, state, frame, 0, 0};
     const std::string reply =
-        core::PostPage(state, spec.ServiceRole(), load.pageName, BuildBody(context, load.fields));
+        core::PostPage(state, spec.role, load.pageName, BuildBody(context, load.fields));
     if (!dialog.alive()) return false;
     for (const core::CodeMessage& code : load.closeOn) {
         if (reply != code.code) continue;
-        Toast(dialog, spec, code.message);
+        Toast(dialog, code.message);
         dialog.Destroy();
         return false;
     }
@@ -47,6 +44,7 @@ void OnCreated(kit::Window& dialog, const DialogParts& parts, core::ClientState&
     FrameState& frame = Frame(dialog);
     frame.client = &state;
     frame.opener = spec.opener;
+    frame.toastAt = spec.toastAt;
     if (!ReadHandOver(state.handOver, spec.handOver, spec.members, frame.kept)) {
         dialog.Destroy();
         return;
@@ -67,20 +65,20 @@ void Submit(kit::Window& dialog, const DialogSpec& spec, const DialogSubmit& sub
             core::ClientState& state) {
     for (const InputCheck& check : submit.checks) {
         if (check.passes && !check.passes(dialog)) {
-            Toast(dialog, spec, check.message);
+            Toast(dialog, check.message);
             return;
         }
     }
     const SourceContext context{dialog, state, Frame(dialog), 0, 0};
     const std::string reply =
-        core::PostPage(state, spec.ServiceRole(), submit.pageName, BuildBody(context, submit.fields));
+        core::PostPage(state, spec.role, submit.pageName, BuildBody(context, submit.fields));
     if (!dialog.alive()) return;
     if (submit.handleReply) {
         submit.handleReply(dialog, reply);
         return;
     }
     const core::ActionOutcome outcome = core::ReadActionReply(reply, submit.messages);
-    Toast(dialog, spec, outcome.message);
+    Toast(dialog, outcome.message);
     if (!outcome.succeeded || !dialog.alive()) return;
     RefreshOpener(dialog, submit.refreshOpener);
     if (submit.afterSuccess && dialog.alive()) submit.afterSuccess(dialog, reply);
@@ -96,6 +94,7 @@ void AttachDialog(kit::Form& form, DialogSpec spec, core::ClientState& state) {
     const DialogSpec& declared = parts->spec;
 
     if (parts->list) BindListEvents(form, parts->list, state);
+    form.AddCheck([parts](const kit::Form& checked) { return CheckDialog(checked, parts->spec); });
     form.OnWindow(kit::EventKind::Created, [parts, &state](kit::Window& dialog, const kit::Event&) {
         OnCreated(dialog, *parts, state);
     });

@@ -8,7 +8,7 @@
 //   spec.role = role;
 //   spec.handOver = ui::HandOverRule::JsonValue;
 //   spec.members = {{"程序编号"}, {"用户名"}};
-//   spec.toastAt = {59, 251};
+//   spec.toastAt = kit::Point{59, 251};
 //   ui::DialogSubmit& save = spec.submits.emplace_back();
 //   save.button = "按钮_编辑";
 //   save.pageName = "...";
@@ -61,9 +61,8 @@ struct DialogSubmit {
 };
 
 struct DialogSpec {
+    // The console the form belongs to; its requests go to this console's service.
     core::Role role = core::Role::Developer;
-    std::optional<core::Role> serviceRole;
-    core::Role ServiceRole() const { return serviceRole.value_or(role); }
 
     HandOverRule handOver = HandOverRule::None;
     std::vector<KeptMember> members;
@@ -84,7 +83,8 @@ struct DialogSpec {
     // The window whose list a success reloads; the dialog's parent when not given. A window that
     // has been closed meanwhile is skipped.
     std::function<kit::Handle(kit::Window&)> opener;
-    kit::Point toastAt{0, 0};
+    // Where the dialog's toasts show (the form check fails when it is not given).
+    std::optional<kit::Point> toastAt;
 };
 
 void AttachDialog(kit::Form& form, DialogSpec spec, core::ClientState& state);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/service_call.h"
+#include "ui/frame_checks.h"
 #include "ui/list_page_actions.h"
 #include "ui/list_page_state.h"
 #include "ui/page_placement.h"
@@ -65,6 +66,7 @@ void Bind(kit::Form& form, const std::string& control, kit::EventKind event, kit
 void AttachListPage(kit::Form& form, ListPageSpec spec, core::ClientState& state) {
     auto shared = std::make_shared<const ListPageSpec>(std::move(spec));
     BindListEvents(form, shared, state);
+    form.AddCheck([shared](const kit::Form& checked) { return CheckListPage(checked, *shared, true); });
     form.OnWindow(kit::EventKind::Created, [shared, &state](kit::Window& window, const kit::Event&) {
         PlacePage(window, state);
         SetUpList(window, shared, state);
@@ -75,6 +77,7 @@ void SetUpList(kit::Window& window, std::shared_ptr<const ListPageSpec> spec, co
     FrameState& frame = Frame(window);
     frame.client = &state;
     frame.list = spec;
+    if (!frame.toastAt) frame.toastAt = spec->toastAt;
     if (spec->picker) frame.picker = spec->picker->combo;
 
     for (const FilterCombo& filter : spec->filters) {
@@ -100,7 +103,7 @@ void LoadList(kit::Window& window, std::int64_t page) {
     WithList(window, [&](FrameState& frame, const ListPageSpec& spec, core::ClientState& state) {
         const SourceContext context{window, state, frame, page, 0};
         const std::string reply =
-            core::PostPage(state, spec.ServiceRole(), spec.pageName, BuildBody(context, spec.fields));
+            core::PostPage(state, spec.ListRole(), spec.pageName, BuildBody(context, spec.fields));
         if (!window.alive()) return;
         const ListReplyRules& rules = spec.replies;
         if (Holds(rules.keepOn, reply)) return;
@@ -109,7 +112,13 @@ void LoadList(kit::Window& window, std::int64_t page) {
             return;
         }
         if (!spec.Paged()) {
-            FillRows(window, spec, core::ReadRows(reply));
+            // A list without pages takes the whole reply as its rows, read as a paged list reads
+            // its rows part; a bare reply code is no row.
+            if (core::IsBareReplyCode(reply)) {
+                if (rules.clearOnOtherReplies) window[spec.list].ClearRows();
+                return;
+            }
+            FillRows(window, spec, core::ReadListRows(reply));
             return;
         }
         core::ListPageData data;

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/client_state.h"
 #include "kit/desktop.h"
@@ -40,6 +41,14 @@ void ReloadList(kit::Window& window, Reload which);
 // The same on another window, found by handle. Nothing happens, and false comes back, when the
 // handle names no living window or the window holds no list.
 bool ReloadListWindow(kit::Desktop& desktop, kit::Handle handle, Reload which);
+
+// Opens `dialog` for row `row` of the window's list (0: no row, for a page's own button): writes
+// the hand-over record from the members read at that row (none: the slot is left as it is) and
+// opens the form with the given parent. Nothing happens while no such form is registered. Returns
+// the dialog's handle, 0 when none opened (or it closed itself at once).
+kit::Handle OpenDialogForRow(kit::Window& window, int row, const std::string& dialog,
+                             const std::vector<HandOverMember>& members = {},
+                             DialogParent parent = DialogParent::ListWindow);
 
 // Records a pending operation with its keys (replacing any earlier one) and shows the panel.
 void AskToConfirm(kit::Window& window, const std::string& operation, std::map<std::string, std::string> keys);

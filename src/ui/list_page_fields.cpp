@@ -25,47 +25,61 @@ Source PickedSoftware() {
 }
 
 Source PickedSoftwareOf(std::string combo) {
-    return {[combo = std::move(combo)](const SourceContext& c) { return PickedNumber(c.window, combo); }};
+    std::vector<std::string> controls{combo};
+    return {[combo = std::move(combo)](const SourceContext& c) { return PickedNumber(c.window, combo); },
+            std::move(controls)};
 }
 
 Source ComboPosition(std::string combo) {
+    std::vector<std::string> controls{combo};
     return {[combo = std::move(combo)](const SourceContext& c) {
-        return std::to_string(c.window[combo].selected());
-    }};
+                return std::to_string(c.window[combo].selected());
+            },
+            std::move(controls)};
 }
 
 Source ComboCode(std::string combo, std::vector<std::string> codes) {
+    std::vector<std::string> controls{combo};
     return {[combo = std::move(combo), codes = std::move(codes)](const SourceContext& c) {
-        const int position = c.window[combo].selected();
-        if (position < 1 || position > static_cast<int>(codes.size())) return std::string();
-        return codes[static_cast<std::size_t>(position - 1)];
-    }};
+                const int position = c.window[combo].selected();
+                if (position < 1 || position > static_cast<int>(codes.size())) return std::string();
+                return codes[static_cast<std::size_t>(position - 1)];
+            },
+            std::move(controls)};
 }
 
 Source ComboText(std::string combo) {
+    std::vector<std::string> controls{combo};
     return {[combo = std::move(combo)](const SourceContext& c) {
-        const kit::ComboItem* item = c.window[combo].selectedItem();
-        return item ? item->text : std::string();
-    }};
+                const kit::ComboItem* item = c.window[combo].selectedItem();
+                return item ? item->text : std::string();
+            },
+            std::move(controls)};
 }
 
 Source EditText(std::string box) {
-    return {[box = std::move(box)](const SourceContext& c) { return c.window[box].text(); }};
+    std::vector<std::string> controls{box};
+    return {[box = std::move(box)](const SourceContext& c) { return c.window[box].text(); },
+            std::move(controls)};
 }
 
 Source Checked(std::string box, std::string on, std::string off) {
+    std::vector<std::string> controls{box};
     return {[box = std::move(box), on = std::move(on), off = std::move(off)](const SourceContext& c) {
-        return c.window[box].checked() ? on : off;
-    }};
+                return c.window[box].checked() ? on : off;
+            },
+            std::move(controls)};
 }
 
 Source RadioCode(std::vector<std::string> boxes, std::vector<std::string> codes) {
+    std::vector<std::string> controls = boxes;
     return {[boxes = std::move(boxes), codes = std::move(codes)](const SourceContext& c) {
-        for (std::size_t i = 0; i < boxes.size() && i < codes.size(); ++i) {
-            if (c.window[boxes[i]].checked()) return codes[i];
-        }
-        return std::string();
-    }};
+                for (std::size_t i = 0; i < boxes.size() && i < codes.size(); ++i) {
+                    if (c.window[boxes[i]].checked()) return codes[i];
+                }
+                return std::string();
+            },
+            std::move(controls)};
 }
 
 Source Fixed(std::string value) {

@@ -28,15 +28,23 @@ struct SourceContext {
     int row = 0;            // the clicked row (cell actions), from 1
 };
 
-// A value read when it is needed.
+// A value read when it is needed, and the controls it reads it from (the form must have them: the
+// frame's form check says so when it lacks one).
 struct Source {
     std::function<std::string(const SourceContext&)> read;
+    std::vector<std::string> controls;
 };
 
 struct Field {
     std::string key;
     Source source;
     bool encoded = false;
+};
+
+// A value the pending operation keeps from the clicked row (or the page) until it is answered.
+struct PendingKey {
+    std::string key;
+    Source source;
 };
 
 // A field sent as it stands: numbers, codes, positions, flags.

@@ -10,6 +10,7 @@
 #include "core/protocol.h"
 #include "core/service_call.h"
 #include "kit/form.h"
+#include "ui/checked_rows.h"
 #include "ui/confirm_panel.h"
 #include "ui/hand_over.h"
 #include "ui/list_page_cells.h"
@@ -53,12 +54,6 @@ struct ListReplyRules {
     bool clearOnOtherReplies = false;
 };
 
-// A value the pending operation keeps from the clicked row (or the page) until it is answered.
-struct PendingKey {
-    std::string key;
-    Source source;
-};
-
 // Where an opened dialog hangs: the list's window, that window's own parent (the console main
 // window for a page), or nothing.
 enum class DialogParent { ListWindow, ListWindowParent, None };
@@ -68,8 +63,9 @@ struct CellAction {
     enum class Kind { OpenDialog, Confirm, Send, Custom };
     int column = 0;
     Kind kind = Kind::Custom;
-    // OpenDialog: the form opened, the hand-over record written first (none: the slot is left as it
-    // is), the software number written to the selected-software slot first, and the parent.
+    // OpenDialog: the form opened (nothing opens while no such form is registered), the hand-over
+    // record written first (none: the slot is left as it is), the software number written to the
+    // selected-software slot first, and the parent.
     std::string dialog;
     std::vector<HandOverMember> handOver;
     std::optional<Source> selectSoftware;
@@ -88,6 +84,13 @@ CellAction ConfirmOn(int column, std::string operation, std::vector<PendingKey> 
 // Records the operation and its keys as pending and runs it at once, without asking.
 CellAction SendOn(int column, std::string operation, std::vector<PendingKey> keys);
 CellAction CustomOn(int column, std::function<void(kit::Window&, int row)> run);
+
+// A button of the page that opens a dialog with the page as its parent (nothing opens while no
+// such form is registered). The hand-over slot is left as it is.
+struct DialogButton {
+    std::string button;
+    std::string dialog;
+};
 
 // A column whose cell the copy gesture puts on the clipboard, and the toast that says so.
 struct CopyColumn {
@@ -112,13 +115,16 @@ struct Operation {
 };
 
 struct ListPageSpec {
-    core::Role role = core::Role::Developer;  // the console the form belongs to
-    std::optional<core::Role> serviceRole;    // where its requests go, when not to its own console
-    core::Role ServiceRole() const { return serviceRole.value_or(role); }
+    // The console the form belongs to: every request of the page (picker, name lists, operations,
+    // its dialogs) goes to this console's service, with its token.
+    core::Role role = core::Role::Developer;
 
-    // The list request: page name and fields after the token, in order.
+    // The list request: page name and fields after the token, in order, and the console whose
+    // service answers it when that is not the page's own (the list alone is read from there).
     std::string pageName;
     std::vector<Field> fields;
+    std::optional<core::Role> listRole;
+    core::Role ListRole() const { return listRole.value_or(role); }
 
     // The report list and how a reply row fills it; rows with fewer than `rowFields` fields are
     // left out and the rows shown are numbered 1, 2, ...
@@ -141,14 +147,18 @@ struct ListPageSpec {
     std::optional<PickerSpec> picker;
     std::vector<NameListSpec> nameLists;
 
-    // Rows: cell actions by column, copy columns, the confirmation panel and the operations.
+    // Rows: cell actions by column, copy columns, checked rows, the confirmation panel and the
+    // operations; buttons that open dialogs.
     std::vector<CellAction> actions;
     std::vector<CopyColumn> copies;
+    std::optional<CheckedRows> checkedRows;
     std::optional<ConfirmPanelSpec> confirm;
     std::vector<Operation> operations;
+    std::vector<DialogButton> dialogButtons;
 
-    // Where the list's toasts appear on its window.
-    kit::Point toastAt{424, 295};
+    // Where the list's toasts appear on its window (AddPageFurniture sets it; a page built without
+    // it must, or the form check fails).
+    std::optional<kit::Point> toastAt;
     // The window's own set-up, run when it is created, just before the first load.
     std::function<void(kit::Window&)> onCreated;
 

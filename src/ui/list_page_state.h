@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/client_state.h"
@@ -27,6 +28,8 @@ struct FrameState {
     std::map<std::string, std::string> kept;
     // Which window a dialog refreshes after a success (its parent when not given).
     std::function<kit::Handle(kit::Window&)> opener;
+    // Where the window's toasts show (ui::Toast).
+    std::optional<kit::Point> toastAt;
     std::any extra;
 };
 

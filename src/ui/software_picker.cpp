@@ -6,16 +6,7 @@
 #include "core/text_ops.h"
 
 namespace ui {
-namespace {
-
-// A reply that is only a reply code ("-101" when the login has expired ...) carries no names; read
-// as a list it would show the code as a software or agent name.
-bool IsBareReplyCode(std::string_view reply) {
-    if (reply.size() < 2 || reply.size() > 5 || reply[0] != '-') return false;
-    return std::all_of(reply.begin() + 1, reply.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-}  // namespace
+using core::IsBareReplyCode;
 
 std::string_view SoftwareNamesPage(core::Role role) {
     return role == core::Role::Developer ? kDeveloperSoftwareNamesPage : kAgentSoftwareNamesPage;

@@ -1,11 +1,12 @@
 #include "ui/toast.h"
 
 #include "kit/desktop.h"
+#include "ui/palette.h"
 
 namespace ui {
 
 kit::Control ToastPanelGroup(kit::Rect rect, const std::string& name) {
-    return kit::GroupBox(name, rect).SetVisible(false).SetFade(0).SetColour(kit::Rgb(60, 60, 60));
+    return kit::GroupBox(name, rect).SetVisible(false).SetFade(0).SetColour(palette::kToast);
 }
 
 kit::Control ToastPanelLabel(kit::Rect rect, const std::string& group, const std::string& name) {
@@ -13,7 +14,7 @@ kit::Control ToastPanelLabel(kit::Rect rect, const std::string& group, const std
         .In(group)
         .SetFade(0)
         .SetAlign(kit::TextAlign::Center)
-        .SetTextColour(kit::Rgb(255, 255, 255));
+        .SetTextColour(palette::kOnToast);
 }
 
 void ShowToast(kit::Window& window, const std::string& group, const std::string& label, int left, int top,

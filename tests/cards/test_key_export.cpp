@@ -10,6 +10,7 @@
 #include "cards/key_file_text.h"
 #include "core/ini_file.h"
 #include "core/text_codec.h"
+#include "ui/text_export.h"
 
 namespace cards_tests {
 namespace {
@@ -41,7 +42,7 @@ TEST(ExportFileName, NamesTheDateAndTheTimeUpToItsLastPartThatIsNotZero) {
                                            {At(2024, 1, 31, 0, 5, 0), "2024年1月31日0时5分.txt"},
                                            {At(2024, 12, 1, 7, 0, 0), "2024年12月1日7时.txt"},
                                            {At(2024, 12, 1, 0, 0, 0), "2024年12月1日.txt"}}) {
-        EXPECT_EQ(cards::ExportFileName(c.time), c.name);
+        EXPECT_EQ(ui::ExportFileName(c.time), c.name);
     }
 }
 

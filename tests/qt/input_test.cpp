@@ -2,6 +2,7 @@
 // Sync itself does to the widgets never comes back as input.
 #include <gmock/gmock.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,12 +57,29 @@ TEST_F(InputTest, TypingIntoAMaskedBoxKeepsThePlainTextInTheModelOnly) {
     EXPECT_NE(edit->displayText(), QString("pw"));
 }
 
-TEST_F(InputTest, TypingIntoAMultiLineBoxChangesTheModel) {
+TEST_F(InputTest, TypingIntoAMultiLineBoxChangesTheModelKeepingCrLfBreaks) {
     auto* edit = Peer<QPlainTextEdit>(window, "编辑框_说明");
     edit->moveCursor(QTextCursor::End);
     TypeKeys(edit, "!");
-    EXPECT_EQ(W()["编辑框_说明"].text(), "第一行\n第二行!");
+    EXPECT_EQ(W()["编辑框_说明"].text(), "第一行\r\n第二行!");
     EXPECT_TRUE(Logged("编辑框_说明 text changed"));
+    PressKey(edit, Qt::Key_Return);
+    TypeKeys(edit, "3");
+    EXPECT_EQ(W()["编辑框_说明"].text(), "第一行\r\n第二行!\r\n3");
+    presentation().Sync();
+    EXPECT_EQ(edit->toPlainText(), QString("第一行\n第二行!\n3"));
+}
+
+// A screen reader or a test tool sets a box's text through the accessibility interface: the model
+// hears of it as of typing, so what the box shows is what the window sends.
+TEST_F(InputTest, TextSetThroughTheAccessibilityInterfaceReachesTheModel) {
+    auto* edit = Peer<QLineEdit>(window, "编辑框_用户名");
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(access, nullptr);
+    access->setText(QAccessible::Value, QStringLiteral("读屏输入"));
+    EXPECT_EQ(edit->text(), QString("读屏输入"));
+    EXPECT_EQ(W()["编辑框_用户名"].text(), "读屏输入");
+    EXPECT_TRUE(Logged("编辑框_用户名 text changed"));
 }
 
 TEST_F(InputTest, AReadOnlyBoxTakesNoTyping) {

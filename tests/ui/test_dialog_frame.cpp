@@ -50,6 +50,7 @@ TEST_F(DialogFrame, TheHandOverRuleDecidesWhetherTheDialogStaysOpen) {
         SCOPED_TRACE(c.text);
         ui::DialogSpec spec = DialogSpec();
         spec.handOver = c.rule;
+        if (c.rule == ui::HandOverRule::None) spec.members.clear();  // no rule, no members
         RegisterDialog(spec);
         state().handOver = c.text;
         kit::Handle dialog = Open(kDialogForm, main);
@@ -219,7 +220,7 @@ class LogDialog : public FrameTest {
         spec.role = Role::Developer;
         spec.handOver = ui::HandOverRule::JsonObject;
         spec.members = {{"程序编号"}, {"用户名"}};
-        spec.toastAt = {342, 292};
+        spec.toastAt = kit::Point{342, 292};
         ui::ListPageSpec list;
         list.role = Role::Developer;
         list.pageName = kLogPage;
@@ -236,7 +237,7 @@ class LogDialog : public FrameTest {
         list.nextButton = kNext;
         list.replies.clearOnOtherReplies = true;
         list.copies = {{2, "已复制日志"}};
-        list.toastAt = {342, 292};
+        list.toastAt = kit::Point{342, 292};
         list.actions = {ui::ConfirmOn(4, "", {{"log", ui::ClickedCell(2)}})};
         list.confirm = ui::ConfirmPanelSpec{"分组框_确认框", "标签_确认提示", kContinue, kCancel};
         list.operations = {

@@ -207,8 +207,9 @@ TEST_F(FrameTest, ReplyRulesKeepOrClearTheList) {
     EXPECT_EQ(ListPagesAsked(), (std::vector<std::string>{"1"}));
 }
 
-TEST_F(FrameTest, AListWithoutPagesTakesItsReplyAsRowsUnlessTheCodeIsKept) {
+TEST_F(FrameTest, AListWithoutPagesTakesItsReplyAsRowsButNeverABareCode) {
     ui::ListPageSpec spec = PageSpec();
+    spec.rowFields = 1;  // even a one-field row is a row, yet a bare code is none
     spec.pageLabel.clear();
     spec.previousButton.clear();
     spec.nextButton.clear();
@@ -221,10 +222,15 @@ TEST_F(FrameTest, AListWithoutPagesTakesItsReplyAsRowsUnlessTheCodeIsKept) {
     QueueReply(Role::Developer, kListPage, "-102");
     Click(page, kRefresh);
     EXPECT_EQ(Rows(page, kList).size(), 2u);
-    QueueReply(Role::Developer, kListPage, "-104");  // not a kept code: one short row, left out
+    QueueReply(Role::Developer, kListPage, "-104");  // not a kept code, and still no row
     Click(page, kRefresh);
-    EXPECT_TRUE(Rows(page, kList).empty());
-    EXPECT_EQ(ListPagesAsked(), (std::vector<std::string>{"1", "1", "1"}));
+    EXPECT_EQ(Column(page, kColumnUser), (std::vector<std::string>{"甲", "乙"}));
+    // Rows read as a paged list reads them: an empty last field is kept, so the row is complete.
+    QueueReply(Role::Developer, kListPage, "1001</f>丙</f>0</f>");
+    Click(page, kRefresh);
+    EXPECT_EQ(Column(page, kColumnUser), (std::vector<std::string>{"丙"}));
+    EXPECT_EQ(Column(page, kColumnExpiry), (std::vector<std::string>{""}));
+    EXPECT_EQ(ListPagesAsked(), (std::vector<std::string>{"1", "1", "1", "1"}));
 }
 
 TEST_F(FrameTest, TheAgentFormAsksTheAgentServiceThroughout) {

@@ -100,6 +100,7 @@ ui::ListPageSpec FrameTest::PageSpec(Role role) {
         {"操作", 50, Word("标记")},
     };
     spec.rowFields = 4;
+    spec.toastAt = kit::Point{424, 295};
     spec.pageLabel = kLabel;
     spec.previousButton = kPrevious;
     spec.nextButton = kNext;
@@ -180,7 +181,7 @@ ui::DialogSpec FrameTest::DialogSpec(Role role) {
     save.fields = {Raw("number", Kept("程序编号")), Encoded("name", Kept("用户名")),
                    Encoded("pw", EditText("编辑框_密码"))};
     save.messages = {"修改成功", {{"-101", "修改失败,提交数据不合法."}}, "修改失败,请重试."};
-    spec.toastAt = {59, 194};
+    spec.toastAt = kit::Point{59, 194};
     return spec;
 }
 

@@ -1,5 +1,8 @@
 // Edit boxes: a QLineEdit (masked for input style 33058), or a QPlainTextEdit when multi-line.
-// What the operator types reaches the model as the box's whole new text (kit::input::Type).
+// Every change of a box's text that does not come from the model (typing, pasting, a screen reader
+// or test tool setting it through the accessibility interface) reaches the model as the box's
+// whole new text (kit::input::Type), exactly as typing does. Multi-line text reaches it with CR LF
+// line breaks, as the model, the service and exported files keep them.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -22,8 +25,12 @@ class LineEditPeer : public ControlPeer {
   public:
     explicit LineEditPeer(const PeerSite& site) : ControlPeer(site), edit_(new QLineEdit(site.parent)) {
         Adopt(edit_);
-        QObject::connect(edit_, &QLineEdit::textEdited, edit_,
-                         [this](const QString& text) { TypeText(site_, text); });
+        // textChanged, not textEdited: a text set through the accessibility interface counts too.
+        // What the presentation itself writes while it brings the peer up to date is no input.
+        QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this](const QString& text) {
+            if (site_.presentation->syncing()) return;
+            TypeText(site_, text);
+        });
     }
     QWidget* widget() const override { return edit_; }
     bool Fits(const Control& control) const override { return !control.multiline(); }
@@ -44,10 +51,18 @@ class LineEditPeer : public ControlPeer {
     QLineEdit* edit_;
 };
 
-// The model keeps line breaks as typed; a text written with CR LF shows as plain lines.
+// The model keeps CR LF line breaks; the widget shows plain lines.
 QString ShownText(const std::string& text) {
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+// The widget's lines as the model keeps them: every line break CR LF.
+QString ModelText(QString shown) {
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    shown.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return shown;
 }
 
@@ -58,7 +73,7 @@ class TextEditPeer : public ControlPeer {
         edit_->setTabChangesFocus(true);
         QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
             if (site_.presentation->syncing()) return;
-            TypeText(site_, edit_->toPlainText());
+            TypeText(site_, ModelText(edit_->toPlainText()));
         });
     }
     QWidget* widget() const override { return edit_; }

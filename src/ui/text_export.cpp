@@ -1,13 +1,15 @@
-#include "cards/key_export.h"
+#include "ui/text_export.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "core/file_io.h"
 #include "core/text_codec.h"
 #include "kit/desktop.h"
-#include "ui/toast.h"
+#include "ui/frame_toast.h"
 
-namespace cards {
+namespace ui {
+
 std::string ExportFileName(const std::tm& time) {
     std::string name = std::to_string(time.tm_year + 1900) + "年" + std::to_string(time.tm_mon + 1) + "月" +
                        std::to_string(time.tm_mday) + "日";
@@ -23,16 +25,17 @@ std::string ExportFileName(const std::tm& time) {
     return name + ".txt";
 }
 
-void SaveKeysWithDialog(kit::Window& window, kit::Point toastAt, const std::string& fileText) {
+bool SaveTextWithDialog(kit::Window& window, const TextFileExport& file, const std::string& text) {
     kit::FileDialogRequest request;
     request.save = true;
-    request.title = kExportDialogTitle;
-    request.filter = kExportFilter;
+    request.title = file.title;
+    request.filter = file.filter;
     request.folder = window.desktop().system().DesktopFolder();
     request.fileName = ExportFileName(window.desktop().clock().LocalTime());
     const std::optional<std::string> chosen = window.desktop().system().RunFileDialog(request);
-    const bool saved = chosen && core::SaveBytesToFile(std::filesystem::path(*chosen), core::ToGbk(fileText));
-    ui::ShowToast(window, toastAt.x, toastAt.y, saved ? kExportSucceeded : kExportFailed);
+    const bool saved = chosen && core::SaveBytesToFile(std::filesystem::path(*chosen), core::ToGbk(text));
+    Toast(window, saved ? file.succeeded : file.failed);
+    return saved;
 }
 
-}  // namespace cards
+}  // namespace ui
