@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/date_time.h"
+#include "kit/desktop.h"
+
 namespace ui {
 
 const std::string& RowView::Field(int n) const {
@@ -43,6 +46,14 @@ CellColour ColourWhen(RowTest test, kit::Colour colour) {
 RowTest FieldIs(int n, std::vector<std::string> texts) {
     return [n, texts = std::move(texts)](const RowView& row) {
         return std::find(texts.begin(), texts.end(), row.Field(n)) != texts.end();
+    };
+}
+
+RowTest ExpiredAt(int n, UnreadableExpiry unreadable) {
+    return [n, unreadable](const RowView& row) {
+        const std::optional<core::DateTime> expiry = core::ReadDateTime(row.Field(n));
+        if (!expiry) return unreadable == UnreadableExpiry::Expired;
+        return *expiry < core::FromLocalTime(row.window.desktop().clock().LocalTime());
     };
 }
 

@@ -44,6 +44,14 @@ CellFill Word(std::string word);               // the same word in every row
 CellFill Blank();                              // nothing (a check-box column)
 CellFill Compose(std::function<std::string(const RowView&)> make);
 
+// The colour of an end user's or a code's expiry that lies before now.
+inline constexpr kit::Colour kExpiredColour = 0x4545FE;
+// What an expiry text that is no date-time counts as.
+enum class UnreadableExpiry { Expired, NotExpired };
+// A test on field n, a date-time text: it lies before the local time of the window's clock (a
+// date-time equal to the current second has not expired).
+RowTest ExpiredAt(int n, UnreadableExpiry unreadable);
+
 // `colour` for the rows that pass the test.
 CellColour ColourWhen(RowTest test, kit::Colour colour);
 // A test on field n: equal to one of the texts.

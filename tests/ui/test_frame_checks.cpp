@@ -157,3 +157,37 @@ TEST_F(FrameChecks, OnlyTheListOfAPageGoesToTheListsOwnConsole) {
 
 }  // namespace
 }  // namespace frame_tests
+
+namespace frame_tests {
+namespace {
+
+TEST_F(FrameChecks, AnExpiryBeforeNowIsColouredAndAnUnreadableOneAsThePageSays) {
+    std::tm now{};
+    now.tm_year = 2024 - 1900;
+    now.tm_mon = 4;
+    now.tm_mday = 1;
+    now.tm_hour = 12;
+    clock().SetLocalTime(now);
+    const std::string rows =
+        "1</f>甲</f>0</f>2024-05-01 11:59:59</h>1</f>乙</f>0</f>2024-05-01 12:00:00</h>"
+        "1</f>丙</f>0</f>2024-05-02</h>1</f>丁</f>0</f>永久</y>1";
+    for (ui::UnreadableExpiry unreadable :
+         {ui::UnreadableExpiry::Expired, ui::UnreadableExpiry::NotExpired}) {
+        ui::ListPageSpec spec = PageSpec();
+        spec.columns[kColumnExpiry - 1].colour =
+            ui::ColourWhen(ui::ExpiredAt(4, unreadable), ui::kExpiredColour);
+        QueueReply(Role::Developer, kListPage, rows);
+        kit::Handle page = OpenPage(spec);
+        const kit::Control& list = Ctl(page, kList);
+        ASSERT_EQ(list.rowCount(), 4);
+        EXPECT_EQ(list.CellColour(1, kColumnExpiry), ui::kExpiredColour);
+        EXPECT_EQ(list.CellColour(2, kColumnExpiry), kit::kNoColour);  // this very second: not yet
+        EXPECT_EQ(list.CellColour(3, kColumnExpiry), kit::kNoColour);
+        EXPECT_EQ(list.CellColour(4, kColumnExpiry),
+                  unreadable == ui::UnreadableExpiry::Expired ? ui::kExpiredColour : kit::kNoColour);
+        desktop().Destroy(page);
+    }
+}
+
+}  // namespace
+}  // namespace frame_tests
