@@ -94,12 +94,26 @@ void CheckList(Findings& findings, const ListPageSpec& spec) {
     }
 }
 
+// Whether anything the list declares can show a toast.
+bool ListMayToast(const ListPageSpec& spec) {
+    if (!spec.copies.empty() || !spec.operations.empty() || spec.checkedRows) return true;
+    for (const CellAction& action : spec.actions) {
+        if (action.refuse) return true;
+    }
+    return false;
+}
+
+bool DialogMayToast(const DialogSpec& spec) {
+    if (!spec.submits.empty() || (spec.load && !spec.load->closeOn.empty())) return true;
+    return spec.list && ListMayToast(*spec.list);
+}
+
 }  // namespace
 
 std::vector<std::string> CheckListPage(const kit::Form& form, const ListPageSpec& spec, bool ownToast) {
     Findings findings(form);
     CheckList(findings, spec);
-    if (ownToast) {
+    if (ownToast && ListMayToast(spec)) {
         if (!spec.toastAt) findings.Say("the page gives no toast place");
         findings.ToastPanel();
     }
@@ -108,8 +122,10 @@ std::vector<std::string> CheckListPage(const kit::Form& form, const ListPageSpec
 
 std::vector<std::string> CheckDialog(const kit::Form& form, const DialogSpec& spec) {
     Findings findings(form);
-    if (!spec.toastAt) findings.Say("the dialog gives no toast place");
-    findings.ToastPanel();
+    if (DialogMayToast(spec)) {
+        if (!spec.toastAt) findings.Say("the dialog gives no toast place");
+        findings.ToastPanel();
+    }
     if (spec.handOver == HandOverRule::None && !spec.members.empty())
         findings.Say("the dialog keeps hand-over members but accepts no hand-over (no rule)");
     if (spec.picker) findings.Control(spec.picker->combo, "the software picker");
