@@ -11,6 +11,7 @@
 #include "core/service_call.h"
 #include "kit/desktop.h"
 #include "ui/page_placement.h"
+#include "ui/web_address.h"
 #include "ui/window_finder.h"
 
 namespace console {
@@ -72,17 +73,6 @@ kit::Form HomeForm(const HomeVariant& variant, core::ClientState& state) {
     return form;
 }
 
-// Only web addresses are handed to the browser; any other text from the service is ignored.
-bool IsWebAddress(const std::string& address) {
-    auto startsWith = [&](std::string_view scheme) {
-        if (address.size() <= scheme.size()) return false;
-        for (std::size_t i = 0; i < scheme.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return false;
-        return true;
-    };
-    return startsWith("http://") || startsWith("https://");
-}
-
 }  // namespace
 
 void RegisterHomeWindows(kit::FormRegistry& forms, core::ClientState& state) {
@@ -112,7 +102,7 @@ void RequestSdkTemplate(kit::Window& home, core::ClientState& state, const std::
     body.Raw("sl", code);
     const core::ResultObject result =
         core::ReadResultObject(core::PostPage(state, core::Role::Developer, kSdkTemplatePage, body));
-    if (result.ok && IsWebAddress(result.data)) home.desktop().system().OpenWebAddress(result.data);
+    if (result.ok) ui::OpenServiceAddress(home, result.data);
 }
 
 }  // namespace console

@@ -46,15 +46,6 @@ const SettingEntry* FindEntry(const std::string& name) {
     return nullptr;
 }
 
-bool IsWebAddress(const std::string& value) {
-    const bool schemeOk = value.rfind("http://", 0) == 0 || value.rfind("https://", 0) == 0;
-    if (!schemeOk) return false;
-    for (unsigned char c : value) {
-        if (c <= 0x20 || c == 0x7F) return false;
-    }
-    return !UrlHost(value, false).empty();
-}
-
 std::optional<std::uint8_t> ReadByte(const std::string& value) {
     const bool hex = value.size() > 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X');
     const std::string digits = hex ? value.substr(2) : value;

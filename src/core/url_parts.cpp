@@ -64,4 +64,16 @@ std::string UrlPath(const std::string& url) {
     return url.substr(slash);
 }
 
+bool IsWebAddress(const std::string& text) {
+    const std::string lower = LowerAscii(text.substr(0, 8));
+    std::size_t schemeLength = 0;
+    if (lower.rfind("http://", 0) == 0) schemeLength = 7;
+    if (lower.rfind("https://", 0) == 0) schemeLength = 8;
+    if (schemeLength == 0 || text.size() == schemeLength) return false;
+    for (unsigned char c : text) {
+        if (c <= 0x20 || c == 0x7F) return false;
+    }
+    return !UrlHost(text).empty();
+}
+
 }  // namespace core

@@ -20,4 +20,8 @@ std::string UrlPath(const std::string& url);
 // True when the address starts with "https" in any case.
 bool UrlIsSecure(const std::string& url);
 
+// A web address the console may hand to the browser: "http://" or "https://" (scheme in any case)
+// followed by a host, with no blank or control character anywhere.
+bool IsWebAddress(const std::string& text);
+
 }  // namespace core

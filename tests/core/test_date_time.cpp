@@ -30,3 +30,30 @@ TEST(ReadDateTime, ReadsTheServicesDateTimesAndRefusesAnythingElse) {
 }
 
 }  // namespace
+
+#include "core/url_parts.h"
+
+namespace {
+
+TEST(IsWebAddress, OnlyHttpAndHttpsAddressesWithAHostAndNoBlanks) {
+    struct Case {
+        const char* text;
+        bool web;
+    };
+    const Case cases[] = {
+        {"http://pay.example/order?id=1", true},
+        {"HTTPS://pay.example/", true},
+        {"https://a.b", true},
+        {"http://", false},
+        {"ftp://pay.example/", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"http://pay.example/a b", false},
+        {"-101", false},
+        {"", false},
+        {"/relative/path", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(core::IsWebAddress(c.text), c.web) << c.text;
+}
+
+}  // namespace
