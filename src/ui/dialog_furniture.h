@@ -4,7 +4,7 @@
 // caption beside its box.
 //
 //   kit::Form form = ui::DialogForm("ProfileDialog.developer", "个人信息", 420, 330);
-//   ui::AddCaptionedBox(form, "编辑框_昵称", "昵称", 70);
+//   ui::AddCaptioned(form, "昵称", 70, kit::EditBox("编辑框_昵称", {}));
 //   form.Add(ui::AccentButton("按钮_保存", {110, 270, 90, 34}, "保存"));
 //   ui::AddToastPanel(form, {59, 138, 300, 40});
 #include <string>
@@ -22,10 +22,10 @@ inline constexpr const char* kDialogCloseButton = "按钮_关闭";
 kit::Form DialogForm(const std::string& name, const std::string& heading, int width, int height,
                      const std::string& title = "");
 
-// A caption label ("标签_" + caption, right-aligned) at x 20 and its edit box beside it, `top`
-// down; the box is `boxWidth` wide. Returns the box's left edge.
-int AddCaptionedBox(kit::Form& form, const std::string& box, const std::string& caption, int top,
-                    int boxWidth = 240, int captionWidth = 80);
+// A caption label ("标签_" + caption, right-aligned) at x 20 and the control beside it, `top`
+// down, `width` wide and 30 high (an edit box gets a border). Returns the control's left edge.
+int AddCaptioned(kit::Form& form, const std::string& caption, int top, kit::Control control, int width = 240,
+                 int captionWidth = 80);
 
 // The grey "关闭" button of a dialog.
 kit::Control CloseButton(kit::Rect place);
