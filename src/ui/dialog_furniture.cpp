@@ -19,13 +19,15 @@ kit::Form DialogForm(const std::string& name, const std::string& heading, int wi
     return form;
 }
 
-int AddCaptionedBox(kit::Form& form, const std::string& box, const std::string& caption, int top,
-                    int boxWidth, int captionWidth) {
+int AddCaptioned(kit::Form& form, const std::string& caption, int top, kit::Control control, int width,
+                 int captionWidth) {
     const int left = 20 + captionWidth + 10;
     form.Add(kit::Label("标签_" + caption, {20, top, captionWidth, 30}, caption)
                  .SetAlign(kit::TextAlign::Right)
                  .SetTextColour(palette::kCaption));
-    form.Add(kit::EditBox(box, {left, top, boxWidth, 30}).SetBorder(true));
+    control.SetRect({left, top, width, 30});
+    if (control.kind() == kit::ControlKind::EditBox) control.SetBorder(true);
+    form.Add(std::move(control));
     return left;
 }
 
