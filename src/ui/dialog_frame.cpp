@@ -70,8 +70,8 @@ void Submit(kit::Window& dialog, const DialogSpec& spec, const DialogSubmit& sub
         }
     }
     const SourceContext context{dialog, state, Frame(dialog), 0, 0};
-    const std::string reply =
-        core::PostPage(state, spec.role, submit.pageName, BuildBody(context, submit.fields));
+    const std::string reply = core::PostPage(state, spec.role, submit.pageName,
+                                             BuildBody(context, submit.fields, submit.sendsToken));
     if (!dialog.alive()) return;
     if (submit.handleReply) {
         submit.handleReply(dialog, reply);

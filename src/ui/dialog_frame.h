@@ -51,6 +51,7 @@ struct DialogSubmit {
     std::vector<InputCheck> checks;
     std::string pageName;
     std::vector<Field> fields;
+    bool sendsToken = true;  // false: a request made before any login
     core::ActionMessages messages;
     // After a success, in this order: the toast, the opener's reload, `afterSuccess`, the close.
     Reload refreshOpener = Reload::ShownPage;

@@ -115,8 +115,8 @@ Source Custom(std::function<std::string(const SourceContext&)> read) {
     return {std::move(read)};
 }
 
-core::FormBody BuildBody(const SourceContext& context, const std::vector<Field>& fields) {
-    core::FormBody body(context.state.login.token);
+core::FormBody BuildBody(const SourceContext& context, const std::vector<Field>& fields, bool withToken) {
+    core::FormBody body = withToken ? core::FormBody(context.state.login.token) : core::FormBody();
     for (const Field& field : fields) {
         const std::string value = field.source.read ? field.source.read(context) : std::string();
         if (field.encoded) {

@@ -71,7 +71,9 @@ Source Kept(std::string member);  // a value the dialog kept when it was created
 Source LoginUserName();           // the user name of the login
 Source Custom(std::function<std::string(const SourceContext&)> read);
 
-// "token=<token>" followed by the fields in order.
-core::FormBody BuildBody(const SourceContext& context, const std::vector<Field>& fields);
+// "token=<token>" followed by the fields in order; without the token for the few requests made
+// before a login (registration, password recovery).
+core::FormBody BuildBody(const SourceContext& context, const std::vector<Field>& fields,
+                         bool withToken = true);
 
 }  // namespace ui
