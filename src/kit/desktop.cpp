@@ -94,7 +94,7 @@ void Desktop::Raise(Handle handle) {
 
 void Desktop::Activate(Handle handle) {
     Window* window = Find(handle);
-    if (!window) return;
+    if (!window || !window->visible_) return;
     Raise(handle);
     if (active_ == handle) return;
     Handle previous = active_;
@@ -120,19 +120,20 @@ void Desktop::ActivateTopmostVisible() {
 }
 
 void Desktop::Post(Handle handle, int message, std::int64_t wParam, std::int64_t lParam) {
-    queue_.push_back(Message{handle, message, wParam, lParam, {}});
+    queue_.push_back(Message{nextSerial_++, handle, message, wParam, lParam, {}});
 }
 
 void Desktop::PostTask(std::function<void()> task) {
-    queue_.push_back(Message{0, 0, 0, 0, std::move(task)});
+    queue_.push_back(Message{nextSerial_++, 0, 0, 0, 0, std::move(task)});
 }
 
 void Desktop::PumpPendingEvents() {
     // Only what is queued now; what these messages post waits for the next pump.
-    std::deque<Message> now;
-    now.swap(queue_);
+    const std::uint64_t end = nextSerial_;
     ++depth_;
-    for (auto& m : now) {
+    while (!queue_.empty() && queue_.front().serial < end) {
+        Message m = std::move(queue_.front());
+        queue_.pop_front();
         if (m.task) {
             try {
                 m.task();

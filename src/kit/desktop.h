@@ -67,7 +67,8 @@ class Desktop {
     static constexpr int kMessageClose = 16;
     void Post(Handle handle, int message, std::int64_t wParam = 0, std::int64_t lParam = 0);
     void PostTask(std::function<void()> task);
-    // Runs the messages that are queued now, once.
+    // Runs the messages that are queued now, once, in the order they were posted. A message that
+    // pumps the queue itself runs the older messages still waiting before those it posted.
     void PumpPendingEvents();
     bool HasPendingEvents() const { return !queue_.empty(); }
 
@@ -97,6 +98,7 @@ class Desktop {
   private:
     friend class Window;
     struct Message {
+        std::uint64_t serial = 0;  // the order of posting
         Handle window = 0;
         int message = 0;
         std::int64_t wParam = 0, lParam = 0;
@@ -119,6 +121,7 @@ class Desktop {
     Handle nextHandle_ = 0x10010;
     Handle active_ = 0;
     std::deque<Message> queue_;
+    std::uint64_t nextSerial_ = 0;
     int depth_ = 0;
     bool quit_ = false;
     int screenWidth_ = 1920;
