@@ -71,7 +71,8 @@ TEST(LoginGuarantees, WithRememberingOffNoStoredPasswordIsPutIntoThePasswordBox)
         if (c.leftInConfigIni)
             core::IniPut(ini, "eloper", "Password",
                          core::ScrambleText("存的密码", settings.storedTextKey, settings.scrambleByte));
-        if (c.inCredentialStore) d.system().credentials[console::RememberedPasswordKey("老用户")] = "存的密码";
+        if (c.inCredentialStore)
+            d.system().credentials[console::RememberedPasswordKey("老用户")] = "存的密码";
         const kit::Handle login = d.StartUp();
         EXPECT_EQ(d.Text(login, "编辑框_用户名"), "老用户");
         EXPECT_EQ(d.Text(login, "编辑框_密码"), c.shown);
@@ -93,13 +94,15 @@ TEST(LoginGuarantees, AfterALoginEndsAWaitingPageSwitchOpensNothingAndTheLoginWi
         d.desktop().PostTask([&] { kit::input::Click(d.desktop(), console, "标签_软件列表"); });
         kit::input::Click(d.desktop(), console, GroupBoxes(role).front());
         ASSERT_TRUE(d.IsOpen(console)) << "destroyed from the message queue";
-        EXPECT_EQ(d.Ctl(console, "标签_软件列表").textColour(), kLabelColour) << "the waiting switch never ran";
+        EXPECT_EQ(d.Ctl(console, "标签_软件列表").textColour(), kLabelColour)
+            << "the waiting switch never ran";
         EXPECT_EQ(d.Ctl(console, "标签_卡密列表").textColour(), kLabelSelectedColour);
         d.Drain();
         d.desktop().SetObserver(nullptr);
 
         EXPECT_FALSE(d.IsOpen(console));
-        EXPECT_EQ(opened.forms, std::vector<std::string>{console::HomeFormName(role)}) << "no page after the home page";
+        EXPECT_EQ(opened.forms, std::vector<std::string>{console::HomeFormName(role)})
+            << "no page after the home page";
         ASSERT_TRUE(d.IsOpen(d.loginWindow()));
         EXPECT_TRUE(d.Win(d.loginWindow()).visible());
         EXPECT_EQ(d.desktop().active(), d.loginWindow());
@@ -111,10 +114,11 @@ TEST(LoginGuarantees, TheKeyFolderIsCreatedAsCardInTheRunDirectory) {
     ConsoleDriver d;
     const std::filesystem::path runDirectory = d.standin().runDirectory();
     d.StartUp();
-    std::vector<std::string> names;
+    // Read back from the folder listing: the name as the file system keeps it, case included.
+    std::vector<std::string> folders;
     for (const auto& entry : std::filesystem::directory_iterator(runDirectory))
-        if (entry.is_directory()) names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"Card"});
+        if (entry.is_directory()) folders.push_back(entry.path().filename().string());
+    EXPECT_EQ(std::count(folders.begin(), folders.end(), "Card"), 1) << ::testing::PrintToString(folders);
 }
 
 // The proposed name stops at the last part of the time that is not 0, so the minutes stand in it

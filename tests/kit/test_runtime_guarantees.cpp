@@ -47,8 +47,9 @@ class RuntimeGuarantees : public ::testing::Test, public testing_support::Deskto
             plain.On(name, EventKind::FocusOut,
                      [this, name](kit::Window&, const kit::Event&) { log.push_back("out " + name); });
         }
-        plain.OnWindow(EventKind::Destroyed,
-                       [this](kit::Window& w, const kit::Event&) { log.push_back("destroyed " + w.title()); });
+        plain.OnWindow(EventKind::Destroyed, [this](kit::Window& w, const kit::Event&) {
+            log.push_back("destroyed " + w.title());
+        });
         forms().Add(std::move(plain));
         desktop().SetObserver(&counter);
     }
@@ -186,7 +187,7 @@ TEST_F(RuntimeGuarantees, AClickFocusesTheControlItLandsOn) {
         bool takesFocus;
     };
     const Case cases[] = {
-        {"编辑框_乙", true},     {"组合框_丁", true},      {"选择框_戊", true},  {"按钮_己", true},
+        {"编辑框_乙", true},   {"组合框_丁", true},     {"选择框_戊", true}, {"按钮_己", true},
         {"超级按钮_庚", true}, {"超级列表框_辛", true}, {"标签_壬", false},
     };
     const Handle other = Open("Plain");
@@ -199,7 +200,8 @@ TEST_F(RuntimeGuarantees, AClickFocusesTheControlItLandsOn) {
         Click(w, c.control);
         EXPECT_EQ(desktop().active(), w);
         EXPECT_EQ(Win(w).focus(), c.takesFocus ? c.control : "编辑框_甲");
-        const Strings events = c.takesFocus ? Strings{"out 编辑框_甲", std::string("in ") + c.control} : Strings{};
+        const Strings events =
+            c.takesFocus ? Strings{"out 编辑框_甲", std::string("in ") + c.control} : Strings{};
         EXPECT_EQ(log, events);
     }
 }

@@ -28,7 +28,8 @@ class FrameGuarantees : public FrameTest {
     void CloseThePageDuring(const std::string& page) {
         armed_ = page;
         const std::string picker(ui::SoftwareNamesPage(Role::Developer));
-        Answer(picker, [](const standin::RecordedRequest&) { return std::string("甲</f>1001</h>乙</f>1002"); });
+        Answer(picker,
+               [](const standin::RecordedRequest&) { return std::string("甲</f>1001</h>乙</f>1002"); });
         Answer(kNamesPage, [](const standin::RecordedRequest&) { return std::string("代理甲</f>代理乙"); });
         Answer(kListPage, [](const standin::RecordedRequest& r) {
             return ListReply(r.Value("number"), core::AsInteger(r.Value("page")));
@@ -100,13 +101,10 @@ TEST_F(FrameGuarantees, ABareReplyCodeNeverBecomesAnItemOfANameList) {
         Strings items;
     };
     const Case cases[] = {
-        {"-1", {}},
-        {"-101", {}},
-        {"-102", {}},
-        {"-1024", {}},
+        {"-1", {}},       {"-101", {}},
+        {"-102", {}},     {"-1024", {}},
         {"-ab", {"-ab"}},  // a name that merely starts with a minus sign
-        {"101", {"101"}},
-        {"代理甲</f>-101", {"代理甲", "-101"}},
+        {"101", {"101"}}, {"代理甲</f>-101", {"代理甲", "-101"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -129,7 +127,8 @@ TEST_F(FrameGuarantees, AnEncodedHandOverMemberArrivesEncodedAndDecodesBackToThe
     ui::DialogSpec dialogSpec = DialogSpec();
     dialogSpec.members = {{"程序编号"}, {"备注", true}};
     dialogSpec.onCreated = [&](kit::Window&) { handedOver = state().handOver; };
-    dialogSpec.submits[0].fields = {ui::Raw("number", ui::Kept("程序编号")), ui::Encoded("remark", ui::Kept("备注"))};
+    dialogSpec.submits[0].fields = {ui::Raw("number", ui::Kept("程序编号")),
+                                    ui::Encoded("remark", ui::Kept("备注"))};
     RegisterDialog(dialogSpec);
     ui::ListPageSpec spec = PageSpec();
     spec.actions[0] = ui::OpenDialogOn(kColumnEdit, kDialogForm,
