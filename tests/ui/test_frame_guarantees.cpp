@@ -23,8 +23,8 @@ std::vector<std::string> ItemTexts(const kit::Control& combo) {
 
 class FrameGuarantees : public FrameTest {
   protected:
-    // The request that blocks the window while the stand-in answers it is where the page is closed:
-    // the stand-in closes it before it answers the armed page, as a message run meanwhile would.
+    // Closes the page while one of its requests is under way: the stand-in closes it before it
+    // answers the armed page (the window waits for the reply meanwhile).
     void CloseThePageDuring(const std::string& page) {
         armed_ = page;
         const std::string picker(ui::SoftwareNamesPage(Role::Developer));
