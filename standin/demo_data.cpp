@@ -7,6 +7,7 @@ void SeedDemoData(StoreData& data) {
                                        std::string(kDemoDeveloperName)});
     data.agent.accounts.push_back(
         {std::string(kDemoAgentUser), std::string(kDemoAgentPassword), std::string(kDemoAgentName)});
+    SeedDemoAccounts(data);
     SeedDemoCardKeys(data);
     SeedDemoSoftware(data);
 }

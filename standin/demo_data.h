@@ -16,4 +16,7 @@ inline constexpr std::string_view kDemoAgentName = "演示代理商";
 // Fills an empty store with the demo records of every area.
 void SeedDemoData(StoreData& data);
 
+// The demo accounts' contacts, wallets and merchant level, and the announcements (demo_account.cpp).
+void SeedDemoAccounts(StoreData& data);
+
 }  // namespace standin

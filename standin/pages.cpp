@@ -7,6 +7,7 @@ void RegisterAllPages(PageTable& table) {
     RegisterHomePages(table);
     RegisterCardPages(table);
     RegisterSoftwareNamePages(table);
+    RegisterAccountPages(table);
 }
 
 }  // namespace standin

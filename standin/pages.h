@@ -11,5 +11,9 @@ void RegisterLoginPages(PageTable& table);         // pages_login.cpp
 void RegisterHomePages(PageTable& table);          // pages_home.cpp
 void RegisterCardPages(PageTable& table);          // pages_cards.cpp
 void RegisterSoftwareNamePages(PageTable& table);  // pages_software_names.cpp
+void RegisterAccountPages(PageTable& table);       // pages_account.cpp
+
+// The path of the version page the upgrade check reads (served on the developer port).
+inline constexpr std::string_view kVersionPage = "zdvaou2wo23zxoy1";
 
 }  // namespace standin

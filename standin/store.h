@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/service_call.h"
+#include "standin/account_data.h"
 #include "standin/card_keys.h"
 #include "standin/home_data.h"
 #include "standin/software_records.h"
@@ -19,7 +20,13 @@ namespace standin {
 struct Account {
     std::string userName;
     std::string password;
-    std::string displayName;
+    std::string displayName;  // the nickname
+    std::string email;
+    std::string qq;
+    std::string alipay;
+    double balance = 0;               // the wallet, in yuan
+    std::string merchantLevel = "0";  // developer merchant level "0" to "7"
+    std::string merchantExpiry;       // its expiry date-time, "" for level "0"
 };
 
 // One role's accounts and the tokens handed out at its logins.
@@ -37,6 +44,7 @@ struct StoreData {
     std::mt19937_64 random{std::random_device{}()};
     CardKeyData cardKeys;   // the card-key pages' data (card_keys.h)
     SoftwareData software;  // software records behind the pickers (software_records.h)
+    AccountData account;    // announcements, orders and recovery codes of the accounts (account_data.h)
 
     RoleData& ForRole(core::Role role) { return role == core::Role::Developer ? developer : agent; }
 

@@ -26,7 +26,7 @@ ConsoleVariant Developer() {
         HomeFormName(role),
         AccountPopupFormName(role),
         AnnouncementPopupFormName(role),
-        kProfileDialog};
+        TwinFormName("ProfileDialog", role)};
 }
 
 ConsoleVariant Agent() {

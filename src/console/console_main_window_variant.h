@@ -45,8 +45,6 @@ const ConsoleVariant& ConsoleVariantOf(core::Role role);
 // The variant whose form the window was opened from, or null for any other window.
 const ConsoleVariant* ConsoleVariantOfForm(const std::string& formName);
 
-// Forms that later work builds; the console opens them only once they are registered.
-inline constexpr const char* kProfileDialog = "ProfileDialog";
 inline std::string AccountPopupFormName(core::Role role) {
     return TwinFormName("AccountPopup", role);
 }

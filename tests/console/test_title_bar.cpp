@@ -101,12 +101,14 @@ TEST(TitleBar, TheAvatarOpensTheProfileOnTheDeveloperConsoleOnlyAndTheMenuOnEver
     for (Role role : {Role::Developer, Role::Agent}) {
         SCOPED_TRACE(RoleName(role));
         ConsoleDriver d;
-        d.forms().Add(kit::Form("ProfileDialog", "个人资料", 400, 300));
+        d.forms().Add(kit::Form("ProfileDialog.developer", "个人资料", 400, 300));
+        d.forms().Add(kit::Form("ProfileDialog.agent", "个人资料", 400, 300));
         d.forms().Add(kit::Form(console::kTrayMenuWindow, "菜单", 120, 200));
         const kit::Handle console = LogInConsole(d, role);
         d.Click(console, "图片框_账号信息_头像");
         d.Click(console, "图片框_账号信息_头像");
-        EXPECT_EQ(d.CountOfForm("ProfileDialog"), role == Role::Developer ? 2 : 0);
+        EXPECT_EQ(d.CountOfForm("ProfileDialog.developer"), role == Role::Developer ? 2 : 0);
+        EXPECT_EQ(d.CountOfForm("ProfileDialog.agent"), 0);
         d.Click(console, "标签_更多");
         d.Click(console, "标签_更多");
         EXPECT_EQ(d.CountOfForm(console::kTrayMenuWindow), 2);
@@ -123,7 +125,7 @@ TEST(TitleBar, WhatIsNotBuiltYetOpensNothing) {
         bool press;
     };
     const Entry entries[] = {
-        {"图片框_账号信息_头像", "ProfileDialog", false},
+        {"图片框_账号信息_头像", "ProfileDialog.developer", false},
         {"标签_账户信息_用户昵称", "AccountPopup.developer", false},
         {"图片框_Veskar公告", "AnnouncementListPopup.developer", true},
         {"标签_更多", console::kTrayMenuWindow, false},
