@@ -1,5 +1,7 @@
 #pragma once
-// The stand-in's records around the operators' own accounts: the announcements each console lists.
+// The stand-in's records around the operators' own accounts: the announcements each console lists,
+// the wallet top-up orders waiting for payment, and the codes mailed for password recovery.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,19 @@ struct Announcement {
     std::string published;
 };
 
+struct TopUpOrder {
+    std::string number;
+    std::string amount;  // as the operator typed it
+};
+
 struct AccountData {
     std::vector<Announcement> developerAnnouncements;
     std::vector<Announcement> agentAnnouncements;
+    // "developer:" or "agent:" + user name -> the account's unpaid top-up order.
+    std::map<std::string, TopUpOrder> unpaidTopUps;
+    int nextOrderNumber = 1;
+    // Developer user name -> the code mailed by the first step of a password recovery.
+    std::map<std::string, std::string> recoveryCodes;
 };
 
 }  // namespace standin

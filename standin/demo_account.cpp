@@ -6,7 +6,7 @@ namespace standin {
 
 void SeedDemoAccounts(StoreData& data) {
     if (Account* developer = data.developer.FindAccount(std::string(kDemoDeveloperUser))) {
-        developer->email = "demo_dev@veskar.example";
+        developer->email = "demo_dev@veskar.test";
         developer->qq = "10001";
         developer->alipay = "dev@pay.example";
         developer->balance = 1288.5;
@@ -14,7 +14,7 @@ void SeedDemoAccounts(StoreData& data) {
         developer->merchantExpiry = "2027-06-30 23:59:59";
     }
     if (Account* agent = data.agent.FindAccount(std::string(kDemoAgentUser))) {
-        agent->email = "demo_agent@veskar.example";
+        agent->email = "demo_agent@veskar.test";
         agent->qq = "20002";
         agent->alipay = "agent@pay.example";
         agent->balance = 326;

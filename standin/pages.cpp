@@ -8,6 +8,7 @@ void RegisterAllPages(PageTable& table) {
     RegisterCardPages(table);
     RegisterSoftwareNamePages(table);
     RegisterAccountPages(table);
+    RegisterAccountMoneyPages(table);
 }
 
 }  // namespace standin

@@ -29,6 +29,10 @@ void RegisterAnnouncementWindows(kit::FormRegistry& forms, core::ClientState& st
 void RegisterProfileDialogs(kit::FormRegistry& forms, core::ClientState& state);       // profile_dialog.cpp
 void RegisterPasswordChangeDialogs(kit::FormRegistry& forms, core::ClientState& state);
 void RegisterTrayMenu(kit::FormRegistry& forms, core::ClientState& state);  // tray_menu.cpp
+void RegisterWalletTopUpDialogs(kit::FormRegistry& forms, core::ClientState& state);
+void RegisterMerchantLevelDialog(kit::FormRegistry& forms, core::ClientState& state);
+void RegisterRegistrationWindow(kit::FormRegistry& forms, core::ClientState& state);
+void RegisterPasswordRecoveryWindow(kit::FormRegistry& forms, core::ClientState& state);
 
 // All of the above.
 void RegisterAccountForms(kit::FormRegistry& forms, core::ClientState& state);
