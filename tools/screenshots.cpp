@@ -22,6 +22,7 @@
 #include "kit/qt/window_png.h"
 #include "standin/demo_data.h"
 #include "standin/service.h"
+#include "ui/dialog_frame.h"
 
 namespace {
 
@@ -101,6 +102,14 @@ int main(int argc, char** argv) {
         for (const auto& login : logins) {
             if (login.reply.ok)
                 core::RecordLogin(state.login, login.reply.token, login.reply.displayName, login.user);
+            // A dialog shows the record it is normally handed.
+            const auto& samples = desktop.forms().Find(name)->samples();
+            const auto sample = [&](const char* key) {
+                const auto found = samples.find(key);
+                return found == samples.end() ? std::string() : found->second;
+            };
+            state.handOver = sample(ui::kSampleHandOver);
+            state.selectedSoftware = sample(ui::kSampleSoftware);
             kit::Handle handle = desktop.Open(name);
             desktop.PumpPendingEvents();
             presentation.Sync();

@@ -106,6 +106,8 @@ void RegisterViewer(kit::FormRegistry& forms, core::ClientState& state) {
     spec.handOver = ui::HandOverRule::JsonObject;
     spec.members = {{"公告标题"}, {"公告内容", true}, {"发布时间"}};
     spec.onCreated = [](kit::Window& viewer) { FillViewer(viewer, ui::Frame(viewer)); };
+    spec.sampleHandOver =
+        R"({"公告标题":"平台升级维护通知","公告内容":"%B1%BE%D6%DC%C1%F9%C1%E8%B3%BF%BD%F8%D0%D0%CF%B5%CD%B3%C9%FD%BC%B6%CE%AC%BB%A4%A1%A3","发布时间":"2026-12-10 09:30:00"})";
     ui::AttachDialog(form, std::move(spec), state);
     forms.Add(std::move(form));
 }

@@ -140,6 +140,7 @@ ui::DialogSpec MerchantSpec(core::ClientState& state) {
     spec.members = {{"商户"}, {"过期时间"}};
     spec.onCreated = [&state](kit::Window& dialog) { Created(dialog, state); };
     spec.toastAt = kit::Point{59, 175};
+    spec.sampleHandOver = R"({"商户":"3","过期时间":"2027-06-30 23:59:59"})";
     ui::DialogSubmit& open = spec.submits.emplace_back();
     open.button = kOpen;
     open.pageName = kOpenPage;

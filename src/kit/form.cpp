@@ -32,6 +32,11 @@ Form& Form::AddCheck(FormCheck check) {
     return *this;
 }
 
+Form& Form::SetSample(std::string key, std::string value) {
+    samples_[std::move(key)] = std::move(value);
+    return *this;
+}
+
 const Handler* Form::FindHandler(const std::string& control, EventKind event) const {
     for (const auto& b : bindings_)
         if (b.event == event && b.control == control) return &b.handler;

@@ -63,6 +63,10 @@ class Form {
     Form& OnWindow(EventKind event, Handler handler) { return On("", event, std::move(handler)); }
     // Adds a check of the declarations bound to the form; Problems() runs it with its own checks.
     Form& AddCheck(FormCheck check);
+    // Sample values a tool sets before it opens the form to show it (the record a dialog is
+    // normally handed, by name); the program itself never reads them.
+    Form& SetSample(std::string key, std::string value);
+    const std::map<std::string, std::string>& samples() const { return samples_; }
 
     const std::vector<Control>& controls() const { return controls_; }
     const std::vector<Binding>& bindings() const { return bindings_; }
@@ -84,6 +88,7 @@ class Form {
     std::vector<Control> controls_;
     std::vector<Binding> bindings_;
     std::vector<FormCheck> checks_;
+    std::map<std::string, std::string> samples_;
 };
 
 class FormRegistry {

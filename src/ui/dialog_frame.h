@@ -86,7 +86,15 @@ struct DialogSpec {
     std::function<kit::Handle(kit::Window&)> opener;
     // Where the dialog's toasts show (the form check fails when it is not given).
     std::optional<kit::Point> toastAt;
+
+    // What the screenshot tool hands the dialog to show it as an operator sees it: a hand-over
+    // text and a selected software number (kSampleHandOver / kSampleSoftware on the form).
+    std::string sampleHandOver;
+    std::string sampleSoftware;
 };
+
+inline constexpr const char* kSampleHandOver = "handOver";
+inline constexpr const char* kSampleSoftware = "selectedSoftware";
 
 void AttachDialog(kit::Form& form, DialogSpec spec, core::ClientState& state);
 
