@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/login_body.h"
+#include "core/protocol.h"
 #include "core/scrambler.h"
 #include "core/text_codec.h"
 
@@ -129,6 +130,16 @@ TEST(LoginReply, SuccessNeedsAUsableTokenOfExactly32Characters) {
     LoginReply reply = ReadLoginReply(cases[0].reply);
     EXPECT_EQ(reply.token, token32);
     EXPECT_EQ(reply.displayName, "张三");
+}
+
+// A name sent as raw GBK inside the JSON text: trail byte 0x5C of FE5C is part of its character,
+// not a backslash that would break the string.
+TEST(LoginReply, RawGbkNameWithATrailByteLikeABackslashReads) {
+    const std::string token32 = "0123456789abcdef0123456789ABCDEF";
+    const LoginReply reply =
+        ReadLoginReply(ReplyText(R"({"token":")" + token32 + R"(","name":")" + "\xFE\x5C" + R"("})"));
+    EXPECT_TRUE(reply.ok) << reply.message;
+    EXPECT_EQ(reply.displayName, "㘎");
 }
 
 }  // namespace
