@@ -6,6 +6,7 @@
 #include "core/protocol.h"
 #include "core/scrambler.h"
 #include "core/text_codec.h"
+#include "support/md5_unavailable.h"
 
 namespace core {
 namespace {
@@ -99,6 +100,22 @@ TEST(LoginBody, RejectsBodiesItCannotRead) {
                                &user, &password));
     EXPECT_FALSE(
         ReadLoginBody(Base64Encode(ScrambleText("username=dev", kBodyKey, kByte)), cfg, &user, &password));
+}
+
+// Without MD5 there is no key check: scrambling, unscrambling and the login body fail as results.
+TEST(Scrambler, WithoutTheHashEverythingFailsAsAResult) {
+    const ScrambleConfig cfg{kByte, kStoredKey, kBodyKey};
+    const std::string scrambled = ScrambleText("secret", kStoredKey, kByte);
+    testing_support::Md5Unavailable noMd5;
+    EXPECT_EQ(Md5Hex("abc"), "");
+    EXPECT_EQ(KeyCheck(kStoredKey), "");
+    EXPECT_EQ(ScrambleText("secret", kStoredKey, kByte), "");
+    EXPECT_EQ(UnscrambleText(scrambled, kStoredKey, kByte), "");
+    EXPECT_EQ(UnscrambleText("4142", "", kByte), "") << "no check matches any text";
+    EXPECT_EQ(BuildLoginBody("dev", "pw", cfg), "");
+    std::string user = "untouched";
+    EXPECT_FALSE(ReadLoginBody(Base64Encode(scrambled), cfg, &user, nullptr));
+    EXPECT_EQ(user, "untouched");
 }
 
 struct ReplyCase {
