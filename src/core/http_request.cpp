@@ -59,7 +59,9 @@ class SessionCookieStore {
         auto* store = static_cast<SessionCookieStore*>(self);
         return store->mutexes_[data >= 0 && data < CURL_LOCK_DATA_LAST ? data : CURL_LOCK_DATA_NONE];
     }
-    static void Lock(CURL*, curl_lock_data data, curl_lock_access, void* self) { MutexFor(self, data).lock(); }
+    static void Lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
+        MutexFor(self, data).lock();
+    }
     static void Unlock(CURL*, curl_lock_data data, void* self) { MutexFor(self, data).unlock(); }
 
     CURLSH* share_;

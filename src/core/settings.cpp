@@ -70,7 +70,8 @@ bool IsServiceBase(const std::string& value) {
     if (colon == 0 || host.empty()) return false;
     if (colon == std::string::npos) return true;
     const std::string port = host.substr(colon + 1);
-    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos)
+        return false;
     const std::int64_t number = AsInteger(port);
     return number >= 1 && number <= 65535;
 }
@@ -163,8 +164,9 @@ bool ApplySetting(Settings& settings, const std::string& name, const std::string
             if (!IsWebAddress(value))
                 return fail(name + ": not an http:// or https:// address: \"" + value + "\"");
             if (entry->kind == Kind::ServiceBase && !IsServiceBase(value))
-                return fail(name + ": a service's base address is http:// or https://, a host and an optional "
-                                   "port, with the path \"/\" and no query or fragment: \"" +
+                return fail(name +
+                            ": a service's base address is http:// or https://, a host and an optional "
+                            "port, with the path \"/\" and no query or fragment: \"" +
                             value + "\"");
             std::string address = WithLowerScheme(value);
             if (entry->kind != Kind::Address && address.back() != '/') address += '/';

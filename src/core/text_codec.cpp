@@ -148,7 +148,8 @@ std::string FromGbk(std::string_view gbk) {
         } else if (byte == gbk::kEuroByte) {
             AppendUtf8(out, gbk::kEuroSign);
         } else if (const char32_t character =
-                       pos + 1 < gbk.size() ? gbk::DecodePair(byte, static_cast<unsigned char>(gbk[pos + 1])) : 0) {
+                       pos + 1 < gbk.size() ? gbk::DecodePair(byte, static_cast<unsigned char>(gbk[pos + 1]))
+                                            : 0) {
             AppendUtf8(out, character);
             ++pos;
         } else {

@@ -74,18 +74,18 @@ TEST(TextCodec, EveryTwoByteGbkCodeComesBackByteForByte) {
 
 TEST(TextCodec, GbkCodesBeyondTheCommonSetHaveTheirCharacters) {
     const GbkCase cases[] = {
-        {"䶮", "\xFE\x9F"},             // the FE50-FEA0 row holds real characters
-        {"䅟", "\xFE\x70"},
-        {"㘎", "\xFE\x5C"},             // trail byte 0x5C is no backslash
-        {"𠂇", "\xFE\x51"},             // beyond the BMP
-        {"︐", "\xA6\xD9"},             // rows A6, A8 and A9
-        {"ḿ", "\xA8\xBC"},
-        {"\uE000", "\xAA\xA1"},        // user-defined rows: the private-use area
-        {"\uE234", "\xF8\xA1"},
-        {"\uE4C6", "\xA1\x40"},
-        {"\uE765", "\xA7\xA0"},
-        {"\uE76C", "\xA2\xE3"},        // not the euro sign, which is byte 0x80
-        {"€", "\x80"},
+        {"䶮", "\xFE\x9F"},      // the FE50-FEA0 row holds real characters
+        {"䅟", "\xFE\x70"},      // another of them
+        {"㘎", "\xFE\x5C"},      // trail byte 0x5C is no backslash
+        {"𠂇", "\xFE\x51"},      // beyond the BMP
+        {"︐", "\xA6\xD9"},      // row A6
+        {"ḿ", "\xA8\xBC"},       // row A8
+        {"\uE000", "\xAA\xA1"},  // user-defined rows: the private-use area
+        {"\uE234", "\xF8\xA1"},  // the second user-defined block
+        {"\uE4C6", "\xA1\x40"},  // the third
+        {"\uE765", "\xA7\xA0"},  // its last code
+        {"\uE76C", "\xA2\xE3"},  // not the euro sign, which is byte 0x80
+        {"€", "\x80"},           // the euro sign
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FromGbk(c.gbk), c.utf8) << BytesToHex(c.gbk);
