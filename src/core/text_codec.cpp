@@ -112,6 +112,10 @@ std::string ToGbk(std::string_view utf8) {
     out.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
+        if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+            out += utf8[pos++];
+            continue;
+        }
         char32_t character = 0;
         const std::size_t length = Utf8CharLength(utf8, pos, &character);
         if (length == 0) {  // a byte that is not UTF-8
@@ -120,10 +124,6 @@ std::string ToGbk(std::string_view utf8) {
             continue;
         }
         pos += length;
-        if (character < 0x80) {
-            out += static_cast<char>(character);
-            continue;
-        }
         const std::uint16_t code = gbk::EncodeCharacter(character);
         if (code == 0) {
             out += '?';
