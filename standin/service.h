@@ -54,7 +54,7 @@ class Service {
     // kMaxRecordedRequests of them, fewer when their bodies together pass kMaxRecordedBodyBytes
     // (the newest one is always kept), so that a long run does not grow without limit.
     static constexpr std::size_t kMaxRecordedRequests = 1000;
-    static constexpr std::size_t kMaxRecordedBodyBytes = 32u * 1024u * 1024u;
+    static constexpr std::size_t kMaxRecordedBodyBytes = 16u * 1024u * 1024u;
     std::vector<RecordedRequest> Requests() const;
     void ClearRequests();
 

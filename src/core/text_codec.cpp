@@ -230,17 +230,25 @@ std::string UrlDecode(std::string_view text, bool fromUtf8) {
     const std::string source = fromUtf8 ? std::string(text) : ToGbk(text);
     std::string bytes;
     bytes.reserve(source.size());
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        if (source[i] == '%' && i + 2 < source.size()) {
-            int high = HexValue(static_cast<unsigned char>(source[i + 1]));
-            int low = HexValue(static_cast<unsigned char>(source[i + 2]));
+    std::size_t pos = 0;
+    while (pos < source.size()) {
+        const std::size_t percent = source.find('%', pos);
+        if (percent == std::string::npos) {
+            bytes.append(source, pos, std::string::npos);
+            break;
+        }
+        bytes.append(source, pos, percent - pos);
+        pos = percent + 1;
+        if (percent + 2 < source.size()) {
+            const int high = HexValue(static_cast<unsigned char>(source[percent + 1]));
+            const int low = HexValue(static_cast<unsigned char>(source[percent + 2]));
             if (high >= 0 && low >= 0) {
                 bytes += static_cast<char>(high * 16 + low);
-                i += 2;
+                pos = percent + 3;
                 continue;
             }
         }
-        bytes += source[i];
+        bytes += '%';
     }
     return fromUtf8 ? ValidUtf8(bytes) : FromGbk(bytes);
 }
