@@ -11,6 +11,7 @@
 
 #include "core/service_call.h"
 #include "standin/account_data.h"
+#include "standin/agent_records.h"
 #include "standin/card_keys.h"
 #include "standin/home_data.h"
 #include "standin/software_records.h"
@@ -45,6 +46,7 @@ struct StoreData {
     CardKeyData cardKeys;   // the card-key pages' data (card_keys.h)
     SoftwareData software;  // software records behind the pickers (software_records.h)
     AccountData account;    // announcements, orders and recovery codes of the accounts (account_data.h)
+    AgentData agents;       // agents, their money and what they did (agent_records.h)
 
     RoleData& ForRole(core::Role role) { return role == core::Role::Developer ? developer : agent; }
 

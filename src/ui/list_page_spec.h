@@ -132,6 +132,10 @@ struct ListPageSpec {
     std::vector<ColumnSpec> columns;
     int rowFields = 1;
     ListReplyRules replies;
+    // A list without pages whose reply is not rows as lists send them (a JSON object, or rows that
+    // count only when every one of them is whole) reads its reply itself: the rows it gives fill the
+    // list, none (nullopt) leave the list as it is. The reply rules above still come first.
+    std::function<std::optional<std::vector<std::vector<std::string>>>(const std::string& reply)> readRows;
 
     // Paging: the page label (none: the list has no pages and its reply is rows only) and the
     // buttons; a name left empty is a button the form does not have.
