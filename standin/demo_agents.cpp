@@ -152,7 +152,7 @@ void SeedOrders(AgentData& agents, const std::string& developer, const std::stri
         int status;
     };
     const Demo demos[] = {
-        {false, 1, "100", "100", 1}, {false, 2, "50", "50", 2},     {false, 1, "200", "200", 1},
+        {false, 1, "100", "100", 1}, {false, 2, "50", "50", 0},     {false, 1, "200", "200", 1},
         {false, 1, "12.5", "12.5", 0}, {false, 2, "500", "500", 1}, {false, 1, "30", "30", 2},
         {false, 2, "88.8", "88.8", 1}, {false, 1, "1000", "1000", 1}, {false, 1, "66", "66", 0},
         {false, 2, "20", "20", 1},   {false, 1, "300", "300", 1},   {false, 2, "150", "150", 1},
