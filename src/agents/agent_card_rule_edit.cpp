@@ -6,6 +6,7 @@
 #include "agents/agents_forms.h"
 #include "console/form_names.h"
 #include "ui/dialog_frame.h"
+#include "ui/hand_over.h"
 #include "ui/help_tip.h"
 #include "ui/list_page_state.h"
 #include "ui/number_boxes.h"
@@ -32,8 +33,8 @@ const RuleBox kBoxes[] = {
     {kPrice, "购卡价格", "图片框EX_购卡价格", "代理购买卡密的价格,0为不允许购买此卡.", true},
     {kChangeTime, "换卡时间", "图片框EX_换卡时间",
      "代理购买卡密后的换卡时间,超出后代理将不能换卡,0为不允许代理换卡  单位为 小时", false},
-    {kChangeCount, "换卡次数", "图片框EX_换卡次数", "代理购买卡密后的换卡次数,超出后将不能换卡,0为不允许代理换卡",
-     false},
+    {kChangeCount, "换卡次数", "图片框EX_换卡次数",
+     "代理购买卡密后的换卡次数,超出后将不能换卡,0为不允许代理换卡", false},
 };
 
 // The box's text as the rule sends it: normalised like the box itself when it is left.
@@ -60,8 +61,10 @@ ui::DialogSpec Spec(core::Role role) {
     ui::DialogSubmit& save = spec.submits.emplace_back();
     save.button = "按钮_编辑";
     save.pageName = std::string(AgentPagesOf(role).saveCardRule);
-    save.fields = {ui::Raw("number", ui::Kept("程序编号")),    ui::Raw("agent", ui::Kept("代理编号")),
-                   ui::Raw("card", ui::Kept("卡密类型")),      ui::Encoded("price", Normalised(kPrice, true)),
+    save.fields = {ui::Raw("number", ui::Kept("程序编号")),
+                   ui::Raw("agent", ui::Kept("代理编号")),
+                   ui::Raw("card", ui::Kept("卡密类型")),
+                   ui::Encoded("price", Normalised(kPrice, true)),
                    ui::Encoded("time", Normalised(kChangeTime, false)),
                    ui::Encoded("amo", Normalised(kChangeCount, false))};
     save.messages = {"规则编辑成功",
@@ -72,6 +75,12 @@ ui::DialogSpec Spec(core::Role role) {
                      "规则编辑失败,请重试."};
     save.refreshOpener = ui::Reload::ShownPage;
     save.closeOnSuccess = true;
+    spec.sampleHandOver = ui::HandOverText({{"程序编号", "1001"},
+                                            {"代理编号", role == core::Role::Developer ? "20001" : "30001"},
+                                            {"卡密类型", "1"},
+                                            {"购卡价格", "30.00"},
+                                            {"换卡时间", "48"},
+                                            {"换卡次数", "3"}});
     return spec;
 }
 

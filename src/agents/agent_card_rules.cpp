@@ -49,13 +49,11 @@ ui::ListPageSpec RuleList(core::Role role) {
                     Column("操作", 90, ui::Word("编辑"))};
     list.rowFields = 6;
     list.readRows = CardRuleRows;
-    list.actions = {ui::OpenDialogOn(kEditColumn, console::TwinFormName(kAgentCardRuleEditDialog, role),
-                                     {ui::Member("程序编号", ui::Kept("程序编号")),
-                                      ui::Member("代理编号", ui::Kept("代理编号")),
-                                      ui::Member("卡密类型", ui::ClickedCell(1)),
-                                      ui::Member("购卡价格", ui::ClickedCell(4)),
-                                      ui::Member("换卡时间", ui::ClickedCell(5)),
-                                      ui::Member("换卡次数", ui::ClickedCell(6))})};
+    list.actions = {ui::OpenDialogOn(
+        kEditColumn, console::TwinFormName(kAgentCardRuleEditDialog, role),
+        {ui::Member("程序编号", ui::Kept("程序编号")), ui::Member("代理编号", ui::Kept("代理编号")),
+         ui::Member("卡密类型", ui::ClickedCell(1)), ui::Member("购卡价格", ui::ClickedCell(4)),
+         ui::Member("换卡时间", ui::ClickedCell(5)), ui::Member("换卡次数", ui::ClickedCell(6))})};
     return list;
 }
 
@@ -80,6 +78,7 @@ void RegisterAgentCardRules(kit::FormRegistry& forms, core::ClientState& state, 
     spec.closeControls = {"标签_关闭"};
     spec.toastAt = kit::Point{325, 180};
     spec.list = RuleList(role);
+    spec.sampleHandOver = SampleAgent(role);
     ui::AttachDialog(form, std::move(spec), state);
     forms.Add(std::move(form));
 }

@@ -43,8 +43,8 @@ constexpr int kRowFields = 14;
 // "未使用:5\r\n已使用:3\r\n总卡量:8\r\n" from three count fields starting at `first`.
 ui::CellFill CountCell(int first) {
     return ui::Compose([first](const ui::RowView& row) {
-        return "未使用:" + row.Field(first) + "\r\n已使用:" + row.Field(first + 1) + "\r\n总卡量:" +
-               row.Field(first + 2) + "\r\n";
+        return "未使用:" + row.Field(first) + "\r\n已使用:" + row.Field(first + 1) +
+               "\r\n总卡量:" + row.Field(first + 2) + "\r\n";
     });
 }
 
@@ -108,8 +108,9 @@ std::vector<ui::CellAction> Actions(core::Role role) {
         OpenForAgent(13, kAgentWalletLogWindow, role, false),
         OpenForAgent(14, kAgentCardRuleListWindow, role, false),
         OpenForAgent(15, kAgentPermissionWindow, role, false),
-        ui::ConfirmOn(16, kRemove,
-                      {{"number", ui::ClickedCell(kSoftwareColumn)}, {"agent", ui::ClickedCell(kAgentColumn)}}),
+        ui::ConfirmOn(
+            16, kRemove,
+            {{"number", ui::ClickedCell(kSoftwareColumn)}, {"agent", ui::ClickedCell(kAgentColumn)}}),
     };
 }
 
@@ -163,7 +164,8 @@ ui::ListPageSpec Spec(core::Role role) {
 }
 
 kit::Form Form(core::Role role, ui::ListPageSpec& spec) {
-    kit::Form form(console::TwinFormName(kAgentListWindow, role), "代理列表", ui::kPageWidth, ui::kPageHeight);
+    kit::Form form(console::TwinFormName(kAgentListWindow, role), "代理列表", ui::kPageWidth,
+                   ui::kPageHeight);
     form.Background(ui::palette::kPage);
     AddCaptionedCombo(form, "标签_代理列表_程序名称", kPicker, "程序名称", 10, 60, 195);
     AddCaptionedCombo(form, "标签_代理列表_代理名称", kNames, "代理名称", 280, 60, 80);

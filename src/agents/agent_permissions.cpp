@@ -101,6 +101,7 @@ void RegisterAgentPermissions(kit::FormRegistry& forms, core::ClientState& state
     spec.closeControls = {"标签_关闭"};
     spec.toastAt = kToastAt;
     spec.list = PermissionList(role);
+    spec.sampleHandOver = SampleAgent(role);
     ui::AttachDialog(form, std::move(spec), state);
     forms.Add(std::move(form));
 }

@@ -29,8 +29,8 @@ const ui::PerRole<std::string> kTitles{"代理审核", "代理审核列表"};
 constexpr int kRowFields = 8;
 
 std::vector<ui::ColumnSpec> Columns() {
+    // The decision cells take clicks, and their colour, only while the application waits.
     const ui::RowTest waiting = ui::FieldIs(5, {"0"});
-    const auto always = [](kit::Colour colour) { return ui::ColourWhen([](const ui::RowView&) { return true; }, colour); };
     return {
         Column("序号", 50, ui::RowNumber()),
         Column("", 0, ui::FieldText(1)),
@@ -41,8 +41,8 @@ std::vector<ui::ColumnSpec> Columns() {
         Column("申请时间", 150, ui::FieldText(6)),
         Column("审核时间", 150, ui::FieldText(7)),
         Column("申请理由", 240, ui::FieldText(8)),
-        {"", 70, ui::Word(kApprove), always(kApproveColour), waiting},
-        {"操作", 70, ui::Word(kRefuse), always(kRefuseColour), waiting},
+        {"", 70, ui::Word(kApprove), ui::ColourWhen(waiting, kApproveColour), waiting},
+        {"操作", 70, ui::Word(kRefuse), ui::ColourWhen(waiting, kRefuseColour), waiting},
     };
 }
 
@@ -90,7 +90,9 @@ ui::ListPageSpec Spec(core::Role role) {
                    {"-104", abnormal}},
                   retry}),
         Decision(kRefuse, pages, "2",
-                 {"已拒绝该代理申请.", {{"-101", invalid}, {"-102", elsewhere}, {"-103", abnormal}, {"-104", retry}}, retry}),
+                 {"已拒绝该代理申请.",
+                  {{"-101", invalid}, {"-102", elsewhere}, {"-103", abnormal}, {"-104", retry}},
+                  retry}),
     };
     return spec;
 }

@@ -8,6 +8,7 @@
 #include "console/form_names.h"
 #include "kit/desktop.h"
 #include "ui/dialog_frame.h"
+#include "ui/hand_over.h"
 #include "ui/list_page_state.h"
 #include "ui/number_boxes.h"
 #include "ui/page_furniture.h"
@@ -53,7 +54,8 @@ core::ActionMessages Messages(WalletForm wallet) {
                                    {"-102", "代理充值失败,该账户已在异地登录,请及时修改密码."},
                                    {"-103", "代理充值失败,该代理存在异常或请重试."}},
                                   retry};
-    if (wallet == WalletForm::SubAgent) messages.codes.push_back({"-104", "代理充值失败,当前代理钱包余额不足."});
+    if (wallet == WalletForm::SubAgent)
+        messages.codes.push_back({"-104", "代理充值失败,当前代理钱包余额不足."});
     if (wallet == WalletForm::Own) {
         messages.codes.push_back({"-104", "代理充值失败,当前没有在线充值的权限或联系作者开通."});
         messages.codes.push_back({"-105", "代理充值失败,当前账户钱包余额不足,请先充值."});
@@ -106,6 +108,24 @@ ui::DialogSpec Spec(WalletForm wallet) {
     credit.messages = Messages(wallet);
     credit.refreshOpener = ui::Reload::ShownPage;
     credit.closeOnSuccess = true;
+    switch (wallet) {
+        case WalletForm::Developer:
+            spec.sampleHandOver = ui::HandOverText({{"程序编号", "1001"},
+                                                    {"代理编号", "20001"},
+                                                    {"代理昵称", "演示代理商"},
+                                                    {"代理钱包", "1250.00"}});
+            break;
+        case WalletForm::SubAgent:
+            spec.sampleHandOver = ui::HandOverText({{"程序编号", "1001"},
+                                                    {"代理编号", "30001"},
+                                                    {"代理昵称", "李记数码"},
+                                                    {"代理钱包", "60.00"}});
+            break;
+        case WalletForm::Own:
+            spec.sampleHandOver = ui::HandOverText(
+                {{"程序名称", "演示网络验证"}, {"程序编号", "1001"}, {"钱包余额", "1250.00"}});
+            break;
+    }
     return spec;
 }
 

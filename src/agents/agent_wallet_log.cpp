@@ -5,6 +5,7 @@
 #include "agents/agent_windows.h"
 #include "agents/agents_forms.h"
 #include "ui/dialog_frame.h"
+#include "ui/hand_over.h"
 #include "ui/page_furniture.h"
 #include "ui/paging.h"
 #include "ui/palette.h"
@@ -25,9 +26,9 @@ ui::ListPageSpec LogList(WalletForm wallet) {
     if (!own) list.fields.push_back(ui::Raw("agent", ui::Kept("代理编号")));
     list.fields.push_back(ui::Raw("page", ui::PageNumber()));
     list.list = kList;
-    list.columns = {Column("序号", 50, ui::RowNumber()),        Column("程序名称", 150, ui::FieldText(1)),
-                    Column("代理昵称", 100, ui::FieldText(2)),  Column("充值前余额", 90, ui::FieldText(3)),
-                    Column("充值金额", 80, ui::FieldText(4)),   Column("充值时间", 150, ui::FieldText(5)),
+    list.columns = {Column("序号", 50, ui::RowNumber()),       Column("程序名称", 150, ui::FieldText(1)),
+                    Column("代理昵称", 100, ui::FieldText(2)), Column("充值前余额", 90, ui::FieldText(3)),
+                    Column("充值金额", 80, ui::FieldText(4)),  Column("充值时间", 150, ui::FieldText(5)),
                     Column("备注", 300, ui::FieldText(6))};
     list.rowFields = 6;
     list.replies.keepOn = {"-1"};
@@ -65,6 +66,8 @@ void RegisterAgentWalletLog(kit::FormRegistry& forms, core::ClientState& state, 
     spec.closeControls = {"标签_关闭"};
     spec.toastAt = kit::Point{322, 230};
     spec.list = list;
+    spec.sampleHandOver =
+        wallet == WalletForm::Own ? ui::HandOverText({{"程序编号", "1001"}}) : SampleAgent(spec.role);
     ui::AttachDialog(form, std::move(spec), state);
     forms.Add(std::move(form));
 }

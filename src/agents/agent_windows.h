@@ -29,6 +29,10 @@ void RegisterAgentWalletLog(kit::FormRegistry& forms, core::ClientState& state, 
 std::string WalletFormName(const std::string& base, WalletForm wallet);
 core::Role WalletRole(WalletForm wallet);
 
+// Records of the demo data that the windows opened on their own (screenshots) are handed: the
+// demo agent on the first demo software, and one of its sub-agents.
+std::string SampleAgent(core::Role role);
+
 // A list column with a plain cell.
 inline ui::ColumnSpec Column(std::string title, int width, ui::CellFill text) {
     return {std::move(title), width, std::move(text), {}, {}};

@@ -1,6 +1,7 @@
 #include "agents/agents_forms.h"
 
 #include "agents/agent_windows.h"
+#include "ui/hand_over.h"
 #include "ui/page_furniture.h"
 
 namespace agents {
@@ -11,6 +12,11 @@ void AddCaptionedCombo(kit::Form& form, const std::string& caption, const std::s
     form.Add(ui::BarCaption(caption, x, captionWidth, text).SetRect({x, kTop, captionWidth, ui::kBarHeight}));
     const int comboX = x + captionWidth + 4;
     form.Add(ui::BarCombo(combo, comboX, comboWidth).SetRect({comboX, kTop, comboWidth, ui::kBarHeight}));
+}
+
+std::string SampleAgent(core::Role role) {
+    return ui::HandOverText(
+        {{"程序编号", "1001"}, {"代理编号", role == core::Role::Developer ? "20001" : "30001"}});
 }
 
 void RegisterAgentForms(kit::FormRegistry& forms, core::ClientState& state) {
