@@ -6,6 +6,7 @@
 #include "agents/agents_forms.h"
 #include "console/form_names.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/hand_over.h"
 #include "ui/help_tip.h"
 #include "ui/list_page_state.h"
@@ -87,20 +88,11 @@ ui::DialogSpec Spec(core::Role role) {
 }  // namespace
 
 void RegisterAgentCardRuleEdit(kit::FormRegistry& forms, core::ClientState& state, core::Role role) {
-    kit::Form form(console::TwinFormName(kAgentCardRuleEditDialog, role), "", 390, 300);
-    form.Background(ui::palette::kPage);
-    form.Add(kit::Label("标签_代理卡密规则", {20, 12, 240, 28}, "编辑代理卡密规则")
-                 .SetFontSize(16)
-                 .SetBold(true)
-                 .SetTextColour(ui::palette::kHeading));
-    form.Add(kit::Label("标签_关闭", {354, 8, 28, 28}, "╳").SetAlign(kit::TextAlign::Center));
-    int top = 60;
+    kit::Form form = ui::DialogForm(console::TwinFormName(kAgentCardRuleEditDialog, role), "编辑代理卡密规则", 390, 300);
+    int top = 65;
     for (const RuleBox& box : kBoxes) {
-        form.Add(kit::Label(std::string("标签_") + box.caption, {30, top, 70, 30}, box.caption)
-                     .SetAlign(kit::TextAlign::Right)
-                     .SetTextColour(ui::palette::kCaption));
-        form.Add(kit::EditBox(box.box, {110, top, 200, 30}, "0").SetBorder(true));
-        form.Add(kit::Picture(box.picture, {320, top + 7, 16, 16}, "help.png"));
+        const int left = ui::AddCaptioned(form, box.caption, top, kit::EditBox(box.box, {}, "0"), 200, 70);
+        form.Add(kit::Picture(box.picture, {left + 210, top + 7, 16, 16}, "help.png"));
         ui::AttachHelpTip(form, box.picture, box.tip, kTipAt);
         if (box.money) {
             ui::AttachMoneyBox(form, box.box);
@@ -110,7 +102,7 @@ void RegisterAgentCardRuleEdit(kit::FormRegistry& forms, core::ClientState& stat
         top += 45;
     }
     form.Add(ui::AccentButton("按钮_编辑", {95, 235, 90, 34}, "编辑"));
-    form.Add(kit::Button("按钮_关闭", {205, 235, 90, 34}, "关闭"));
+    form.Add(ui::CloseButton({205, 235, 90, 34}));
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 311, 60});
     ui::AttachDialog(form, Spec(role), state);
     forms.Add(std::move(form));

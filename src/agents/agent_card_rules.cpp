@@ -10,8 +10,7 @@
 #include "core/domain_types.h"
 #include "core/json_object.h"
 #include "ui/dialog_frame.h"
-#include "ui/page_furniture.h"
-#include "ui/palette.h"
+#include "ui/dialog_furniture.h"
 
 namespace agents {
 namespace {
@@ -60,23 +59,14 @@ ui::ListPageSpec RuleList(core::Role role) {
 }  // namespace
 
 void RegisterAgentCardRules(kit::FormRegistry& forms, core::ClientState& state, core::Role role) {
-    kit::Form form(console::TwinFormName(kAgentCardRuleListWindow, role), "", 960, 420);
-    form.Background(ui::palette::kPage);
-    form.Add(kit::Label("标签_代理卡密配置", {20, 12, 300, 28}, "代理卡密配置")
-                 .SetFontSize(16)
-                 .SetBold(true)
-                 .SetTextColour(ui::palette::kHeading));
-    form.Add(kit::Label("标签_关闭", {924, 8, 28, 28}, "╳").SetAlign(kit::TextAlign::Center));
-    form.Add(kit::ReportList(kList, {15, 50, 930, 355}).SetBorder(true));
-    // The window shows no messages; its panel only serves the frame's toast place.
-    ui::AddToastPanel(form, {325, 180, 311, 50});
+    kit::Form form = ui::DialogForm(console::TwinFormName(kAgentCardRuleListWindow, role), "代理卡密配置", 960, 420);
+    form.Add(kit::ReportList(kList, {15, 60, 930, 345}).SetBorder(true));
 
     ui::DialogSpec spec;
     spec.role = role;
     spec.handOver = ui::HandOverRule::JsonValue;
     spec.members = {{"程序编号"}, {"代理编号"}};
-    spec.closeControls = {"标签_关闭"};
-    spec.toastAt = kit::Point{325, 180};
+    spec.closeControls = {ui::kDialogCloseLabel};
     spec.list = RuleList(role);
     spec.sampleHandOver = SampleAgent(role);
     ui::AttachDialog(form, std::move(spec), state);

@@ -11,8 +11,8 @@
 #include "core/text_ops.h"
 #include "ui/dialog_frame.h"
 #include "ui/list_page.h"
+#include "ui/dialog_furniture.h"
 #include "ui/page_furniture.h"
-#include "ui/palette.h"
 
 namespace agents {
 namespace {
@@ -84,21 +84,15 @@ ui::ListPageSpec PermissionList(core::Role role) {
 }  // namespace
 
 void RegisterAgentPermissions(kit::FormRegistry& forms, core::ClientState& state, core::Role role) {
-    kit::Form form(console::TwinFormName(kAgentPermissionWindow, role), "", 955, 470);
-    form.Background(ui::palette::kPage);
-    form.Add(kit::Label("标签_代理权限配置", {20, 12, 300, 28}, "代理权限配置")
-                 .SetFontSize(16)
-                 .SetBold(true)
-                 .SetTextColour(ui::palette::kHeading));
-    form.Add(kit::Label("标签_关闭", {919, 8, 28, 28}, "╳").SetAlign(kit::TextAlign::Center));
-    form.Add(kit::ReportList(kList, {15, 50, 925, 405}).SetBorder(true));
+    kit::Form form = ui::DialogForm(console::TwinFormName(kAgentPermissionWindow, role), "代理权限配置", 955, 470);
+    form.Add(kit::ReportList(kList, {15, 60, 925, 395}).SetBorder(true));
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 311, 60});
 
     ui::DialogSpec spec;
     spec.role = role;
     spec.handOver = ui::HandOverRule::JsonValue;
     spec.members = {{"程序编号"}, {"代理编号"}};
-    spec.closeControls = {"标签_关闭"};
+    spec.closeControls = {ui::kDialogCloseLabel};
     spec.toastAt = kToastAt;
     spec.list = PermissionList(role);
     spec.sampleHandOver = SampleAgent(role);

@@ -8,6 +8,7 @@
 #include "console/form_names.h"
 #include "kit/desktop.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/hand_over.h"
 #include "ui/list_page_state.h"
 #include "ui/number_boxes.h"
@@ -141,13 +142,8 @@ void AddBox(kit::Form& form, const std::string& name, const std::string& caption
 
 void RegisterAgentWalletCredit(kit::FormRegistry& forms, core::ClientState& state, WalletForm wallet) {
     const bool own = wallet == WalletForm::Own;
-    kit::Form form(WalletFormName(kAgentWalletCreditDialog, wallet), "", 400, 320);
-    form.Background(ui::palette::kPage);
-    form.Add(kit::Label("标签_代理充值", {20, 12, 240, 28}, own ? "代理在线充值" : "代理充值")
-                 .SetFontSize(16)
-                 .SetBold(true)
-                 .SetTextColour(ui::palette::kHeading));
-    form.Add(kit::Label("标签_关闭", {364, 8, 28, 28}, "╳").SetAlign(kit::TextAlign::Center));
+    kit::Form form =
+        ui::DialogForm(WalletFormName(kAgentWalletCreditDialog, wallet), own ? "代理在线充值" : "代理充值", 400, 320);
     if (own) {
         AddBox(form, kSoftwareName, "程序名称", 60, true);
         AddBox(form, kWallet, "钱包余额", 105, true);
@@ -160,7 +156,7 @@ void RegisterAgentWalletCredit(kit::FormRegistry& forms, core::ClientState& stat
     }
     ui::AttachMoneyBox(form, kAmount);
     form.Add(ui::AccentButton("按钮_充值", {95, 260, 90, 34}, "充值"));
-    form.Add(kit::Button("按钮_关闭", {215, 260, 90, 34}, "关闭"));
+    form.Add(ui::CloseButton({215, 260, 90, 34}));
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 282, 50});
     ui::AttachDialog(form, Spec(wallet), state);
     forms.Add(std::move(form));

@@ -5,6 +5,7 @@
 #include "agents/agent_windows.h"
 #include "agents/agents_forms.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/hand_over.h"
 #include "ui/page_furniture.h"
 #include "ui/paging.h"
@@ -42,29 +43,20 @@ ui::ListPageSpec LogList(WalletForm wallet) {
 
 void RegisterAgentWalletLog(kit::FormRegistry& forms, core::ClientState& state, WalletForm wallet) {
     const ui::ListPageSpec list = LogList(wallet);
-    kit::Form form(WalletFormName(kAgentWalletLogWindow, wallet), "", 955, 520);
-    form.Background(ui::palette::kPage);
-    form.Add(kit::Label("标签_代理充值日志", {20, 12, 300, 28}, "代理充值日志")
-                 .SetFontSize(16)
-                 .SetBold(true)
-                 .SetTextColour(ui::palette::kHeading));
-    form.Add(kit::Label("标签_关闭", {919, 8, 28, 28}, "╳").SetAlign(kit::TextAlign::Center));
-    form.Add(kit::ReportList(kList, {15, 50, 925, 410}).SetBorder(true));
+    kit::Form form = ui::DialogForm(WalletFormName(kAgentWalletLogWindow, wallet), "代理充值日志", 955, 520);
+    form.Add(kit::ReportList(kList, {15, 60, 925, 400}).SetBorder(true));
     form.Add(kit::Label(list.pageLabel, {420, 472, 340, 30}, ui::kPageLabelFormText)
                  .SetAlign(kit::TextAlign::Right)
                  .SetTextColour(ui::palette::kCaption));
     form.Add(kit::Button(list.previousButton, {766, 472, 84, 30}, "上一页"));
     form.Add(kit::Button(list.nextButton, {856, 472, 84, 30}, "下一页"));
-    // The window shows no messages; its panel only serves the frame's toast place.
-    ui::AddToastPanel(form, {322, 230, 311, 50});
 
     ui::DialogSpec spec;
     spec.role = WalletRole(wallet);
     spec.handOver = ui::HandOverRule::JsonValue;
     spec.members = {{"程序编号"}};
     if (wallet != WalletForm::Own) spec.members.push_back({"代理编号"});
-    spec.closeControls = {"标签_关闭"};
-    spec.toastAt = kit::Point{322, 230};
+    spec.closeControls = {ui::kDialogCloseLabel};
     spec.list = list;
     spec.sampleHandOver =
         wallet == WalletForm::Own ? ui::HandOverText({{"程序编号", "1001"}}) : SampleAgent(spec.role);

@@ -7,7 +7,6 @@
 #include "console/form_names.h"
 #include "core/service_call.h"
 #include "core/text_ops.h"
-#include "kit/desktop.h"
 #include "ui/frame_toast.h"
 #include "ui/list_page.h"
 #include "ui/list_page_state.h"
@@ -15,6 +14,7 @@
 #include "ui/page_placement.h"
 #include "ui/palette.h"
 #include "ui/per_role.h"
+#include "ui/web_address.h"
 
 namespace agents {
 namespace {
@@ -76,10 +76,6 @@ std::string WithoutSpaces(std::string name) {
     return name;
 }
 
-bool IsWebAddress(const std::string& reply) {
-    return reply.rfind("http://", 0) == 0 || reply.rfind("https://", 0) == 0;
-}
-
 // Asks the service for the order's payment address and opens it in the browser; anything but a
 // web address is a failure.
 void Pay(kit::Window& window, int row, core::Role role) {
@@ -92,11 +88,7 @@ void Pay(kit::Window& window, int row, core::Role role) {
     body.Encoded("uname", WithoutSpaces(state.login.loginUserName)).Encoded("order", order);
     const std::string reply = core::PostPage(state, role, AgentPagesOf(role).payOrder, body);
     if (!window.alive()) return;
-    if (IsWebAddress(reply)) {
-        window.desktop().system().OpenWebAddress(reply);
-    } else {
-        ui::Toast(window, kPayFailed);
-    }
+    if (!ui::OpenServiceAddress(window, reply)) ui::Toast(window, kPayFailed);
 }
 
 // The void cell of a waiting order asks to confirm; an empty cell does nothing.

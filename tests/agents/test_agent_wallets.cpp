@@ -1,6 +1,7 @@
 // Agents' wallets: the credit dialog in its three forms (what it shows and sends, its replies, the
 // list it reloads, an opener closed meanwhile) and the wallet log in its three forms.
 #include "agent_page_fixture.h"
+#include "ui/dialog_furniture.h"
 #include "ui/hand_over.h"
 #include "ui/list_page.h"
 #include "ui/page_furniture.h"
@@ -67,7 +68,7 @@ TEST_F(AgentWalletTest, ADeveloperCreditShowsInTheListAtItsPageAndInTheWalletLog
     EXPECT_EQ(d.Text(credit, kWallet), wallet);
     EXPECT_EQ(d.Text(credit, kAmount), "0.00");
     EXPECT_EQ(d.Text(credit, kRemark), "");
-    EXPECT_EQ(d.Text(credit, "标签_代理充值"), "代理充值");
+    EXPECT_EQ(d.Text(credit, ui::kDialogHeading), "代理充值");
 
     // What is typed into the display boxes is never sent.
     d.Type(credit, kWallet, "999999");
@@ -182,7 +183,7 @@ TEST_F(AgentWalletTest, TheOwnCreditPaysFromTheAccountAndReloadsTheSoftwareListO
     EXPECT_EQ(d.Win(credit).parent(), console_);
     EXPECT_EQ(d.Text(credit, "编辑框_程序名称"), "演示网络验证");
     EXPECT_EQ(d.Text(credit, kWallet), "1250.00");
-    EXPECT_EQ(d.Text(credit, "标签_代理充值"), "代理在线充值");
+    EXPECT_EQ(d.Text(credit, ui::kDialogHeading), "代理在线充值");
     EXPECT_FALSE(d.HasControl(credit, kRemark));
     EXPECT_EQ(d.Text(credit, kAmount), "0.00");
 

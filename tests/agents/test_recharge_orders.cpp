@@ -140,8 +140,8 @@ TEST_F(RechargeOrderTest, RowsShowNamesTwoDecimalsAndActionCellsOnlyForWaitingOr
 TEST_F(RechargeOrderTest, OnlyAWebAddressIsOpenedAndAnythingElseIsAFailedPayment) {
     QueueFourOrders(Role::Developer);
     const kit::Handle page = Open(Role::Developer);
-    for (const char* reply : {"-101", "", "1", "ftp://pay.example/", "file:///etc/passwd", "javascript:alert(1)",
-                              "<html>error</html>", "C:\\pay.exe"}) {
+    for (const char* reply : {"-101", "", "1", "http://", "ftp://pay.example/", "file:///etc/passwd",
+                              "javascript:alert(1)", "<html>error</html>", "C:\\pay.exe"}) {
         SCOPED_TRACE(reply);
         d.ClearToasts();
         d.QueueReply(Role::Developer, Pages(Role::Developer).payOrder, reply);
@@ -149,7 +149,7 @@ TEST_F(RechargeOrderTest, OnlyAWebAddressIsOpenedAndAnythingElseIsAFailedPayment
         EXPECT_EQ(d.ToastTexts(), (std::vector<std::string>{"支付订单失败,请重试."}));
     }
     EXPECT_TRUE(d.OpenedAddresses().empty());
-    for (const char* reply : {"http://", "https://pay.example/order?id=1&x=2"}) {
+    for (const char* reply : {"http://pay.example/a", "https://pay.example/order?id=1&x=2"}) {
         d.QueueReply(Role::Developer, Pages(Role::Developer).payOrder, reply);
         d.ClickCell(page, kList, 1, 8);
         EXPECT_EQ(d.OpenedAddresses().back(), reply);
