@@ -2,6 +2,8 @@
 // decimals, action cells by status, paying in the browser (only at a web address) and voiding behind
 // the panel.
 #include "agent_page_fixture.h"
+#include "standin/demo_data.h"
+#include "standin/store.h"
 
 namespace agents_tests {
 namespace {
@@ -196,6 +198,22 @@ TEST_F(RechargeOrderTest, AFailedVoidStaysOnItsPageAndCancelKeepsThePendingOrder
     EXPECT_EQ(Last(Pages(Role::Developer).voidOrder).Value("order"), order);
     EXPECT_EQ(d.LastToast(), "订单取消成功");
     EXPECT_EQ(d.Text(page, kLabel), "当前显示第 1 页记录,共 2 页记录");
+}
+
+TEST_F(RechargeOrderTest, AnUnpaidTopUpIsFoundHereAndVoidingItMakesRoomForANewOne) {
+    const std::string key = "developer:" + std::string(standin::kDemoDeveloperUser);
+    d.standin().service().store().With(
+        [&](standin::StoreData& data) { data.account.unpaidTopUps[key] = {"CZ20261214999", "88"}; });
+    const kit::Handle page = Open(Role::Developer);
+    const auto first = d.Rows(page, kList).at(0);
+    EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 6),
+              (std::vector<std::string>{"1", "CZ20261214999", "支付宝", "88.00", "88.00", "等待付款"}));
+    d.ClickCell(page, kList, 1, 9);
+    d.Click(page, kContinue);
+    EXPECT_EQ(d.LastToast(), "订单取消成功");
+    EXPECT_EQ(Cell(1, 6), "订单取消");
+    EXPECT_FALSE(d.standin().service().store().With(
+        [&](standin::StoreData& data) { return data.account.unpaidTopUps.count(key) > 0; }));
 }
 
 }  // namespace
