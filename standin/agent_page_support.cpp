@@ -22,7 +22,8 @@ std::optional<Caller> CallerOf(PageContext& context, core::Role role) {
 }
 
 bool IsCallers(const StoreData& data, const Caller& caller, std::int64_t software) {
-    const auto mine = caller.IsAgent() ? data.software.SoldBy(caller.user) : data.software.OwnedBy(caller.user);
+    const auto mine =
+        caller.IsAgent() ? data.software.SoldBy(caller.user) : data.software.OwnedBy(caller.user);
     return std::any_of(mine.begin(), mine.end(),
                        [software](const SoftwareRecord* record) { return record->number == software; });
 }
@@ -48,9 +49,11 @@ bool MatchesSoftware(std::int64_t filter, std::int64_t software) {
     return filter == 0 || filter == software;
 }
 
-void NoteForAgent(PageContext& context, const Caller& caller, std::int64_t software, const std::string& remark) {
+void NoteForAgent(PageContext& context, const Caller& caller, std::int64_t software,
+                  const std::string& remark) {
     if (!caller.IsAgent()) return;
-    if (const AgentRecord* own = context.data.agents.Own(software, caller.user)) context.data.agents.Note(*own, remark);
+    if (const AgentRecord* own = context.data.agents.Own(software, caller.user))
+        context.data.agents.Note(*own, remark);
 }
 
 std::string Row(const std::vector<std::string>& fields) {

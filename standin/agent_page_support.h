@@ -35,7 +35,8 @@ bool MatchesName(std::string_view filter, std::string_view name);
 bool MatchesSoftware(std::int64_t filter, std::int64_t software);
 
 // What a top agent does (to its sub-agents, to its own wallet) goes into its operation records.
-void NoteForAgent(PageContext& context, const Caller& caller, std::int64_t software, const std::string& remark);
+void NoteForAgent(PageContext& context, const Caller& caller, std::int64_t software,
+                  const std::string& remark);
 
 // Fields joined by "</f>".
 std::string Row(const std::vector<std::string>& fields);

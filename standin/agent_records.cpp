@@ -25,8 +25,8 @@ void AgentData::Credit(AgentRecord& agent, std::int64_t cents, std::string remar
 }
 
 void AgentData::Note(const AgentRecord& agent, std::string remark) {
-    operations.push_back({agent.software, agent.userName, agent.nickname, agent.superior, StandinNow(),
-                          std::move(remark)});
+    operations.push_back(
+        {agent.software, agent.userName, agent.nickname, agent.superior, StandinNow(), std::move(remark)});
 }
 
 std::string MoneyText(std::int64_t cents) {

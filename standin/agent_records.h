@@ -112,10 +112,10 @@ struct CardPurchase {
 struct AgentData {
     std::vector<AgentRecord> agents;  // in the order the lists show them
     std::vector<AgentApplication> applications;
-    std::vector<OperationRecord> operations;  // newest last
-    std::vector<WalletCredit> credits;        // newest last
-    std::vector<RechargeOrder> orders;        // newest last
-    std::vector<CardPurchase> purchases;      // newest last
+    std::vector<OperationRecord> operations;           // newest last
+    std::vector<WalletCredit> credits;                 // newest last
+    std::vector<RechargeOrder> orders;                 // newest last
+    std::vector<CardPurchase> purchases;               // newest last
     std::map<std::string, std::int64_t> accountCents;  // agent user name -> account balance
     std::int64_t nextAgentNumber = 40001;
 

@@ -47,7 +47,8 @@ AgentRecord Agent(const DemoAgent& demo, const std::string& superior, int index)
     agent.walletCents = demo.walletCents;
     agent.since = DemoTime(1 + index % 8, 2 + index * 3 % 26, 9 + index % 9, index * 11 % 60);
     // Prices rise with the card type's length; the first agents may change cards.
-    const char* const prices[] = {"30.00", "10.00", "2.00", "150.00", "80.00", "280.00", "0.50", "18.00", "0.00"};
+    const char* const prices[] = {"30.00",  "10.00", "2.00",  "150.00", "80.00",
+                                  "280.00", "0.50",  "18.00", "0.00"};
     for (std::size_t type = 0; type < agent.rules.size(); ++type) {
         agent.rules[type].price = prices[type];
         agent.rules[type].changeHours = index % 3 == 0 ? "0" : "48";
@@ -114,9 +115,15 @@ void SeedApplications(AgentData& agents, const std::string& developer, const std
     int index = 0;
     for (const Demo& demo : demos) {
         ++index;
-        AgentApplication application{demo.software, id++,   demo.applicant, demo.nickname, demo.reviewer,
-                                     demo.state,    DemoTime(8, index * 2, 10 + index % 8, index * 7 % 60),
-                                     "",            demo.reason};
+        AgentApplication application{demo.software,
+                                     id++,
+                                     demo.applicant,
+                                     demo.nickname,
+                                     demo.reviewer,
+                                     demo.state,
+                                     DemoTime(8, index * 2, 10 + index % 8, index * 7 % 60),
+                                     "",
+                                     demo.reason};
         if (demo.state != 0) application.reviewedAt = DemoTime(9, index, 15, index * 5 % 60);
         agents.applications.push_back(application);
     }
@@ -124,8 +131,14 @@ void SeedApplications(AgentData& agents, const std::string& developer, const std
 
 void SeedRecords(AgentData& agents) {
     const char* const remarks[] = {
-        "生成月卡 10 张",         "生成天卡 50 张", "删除卡密 KX3P9 等 2 张", "生成单码 20 个",
-        "为下级代理 李记数码 充值 50.00 元", "卡密 8HQ2M 换卡",  "生成周卡 5 张",          "退卡 1 张",
+        "生成月卡 10 张",
+        "生成天卡 50 张",
+        "删除卡密 KX3P9 等 2 张",
+        "生成单码 20 个",
+        "为下级代理 李记数码 充值 50.00 元",
+        "卡密 8HQ2M 换卡",
+        "生成周卡 5 张",
+        "退卡 1 张",
     };
     int index = 0;
     for (const AgentRecord& agent : agents.agents) {
@@ -152,13 +165,13 @@ void SeedOrders(AgentData& agents, const std::string& developer, const std::stri
         int status;
     };
     const Demo demos[] = {
-        {false, 1, "100", "100", 1}, {false, 2, "50", "50", 0},     {false, 1, "200", "200", 1},
-        {false, 1, "12.5", "12.5", 0}, {false, 2, "500", "500", 1}, {false, 1, "30", "30", 2},
-        {false, 2, "88.8", "88.8", 1}, {false, 1, "1000", "1000", 1}, {false, 1, "66", "66", 0},
-        {false, 2, "20", "20", 1},   {false, 1, "300", "300", 1},   {false, 2, "150", "150", 1},
-        {false, 1, "45", "45", 2},   {false, 1, "12345.6", "12345.6", 0},
-        {true, 3, "100", "100", 1},  {true, 1, "50", "50", 0},     {true, 2, "200", "198", 1},
-        {true, 1, "30", "30", 2},    {true, 3, "80", "80", 0},
+        {false, 1, "100", "100", 1},   {false, 2, "50", "50", 0},           {false, 1, "200", "200", 1},
+        {false, 1, "12.5", "12.5", 0}, {false, 2, "500", "500", 1},         {false, 1, "30", "30", 2},
+        {false, 2, "88.8", "88.8", 1}, {false, 1, "1000", "1000", 1},       {false, 1, "66", "66", 0},
+        {false, 2, "20", "20", 1},     {false, 1, "300", "300", 1},         {false, 2, "150", "150", 1},
+        {false, 1, "45", "45", 2},     {false, 1, "12345.6", "12345.6", 0}, {true, 3, "100", "100", 1},
+        {true, 1, "50", "50", 0},      {true, 2, "200", "198", 1},          {true, 1, "30", "30", 2},
+        {true, 3, "80", "80", 0},
     };
     int index = 0;
     for (const Demo& demo : demos) {

@@ -28,11 +28,12 @@ const std::string kBad(kReplyBadRequest);
 
 std::string AgentRow(const StoreData& data, const AgentRecord& agent) {
     const auto count = [](int n) { return std::to_string(n); };
-    return Row({std::to_string(agent.software), std::to_string(agent.number), SoftwareName(data, agent.software),
-                agent.nickname, std::to_string(agent.state), count(agent.registrationCodes[0]),
-                count(agent.registrationCodes[1]), count(agent.registrationCodes[2]), count(agent.singleCodes[0]),
-                count(agent.singleCodes[1]), count(agent.singleCodes[2]), MoneyText(agent.walletCents),
-                agent.top ? "1" : "0", agent.since});
+    return Row({std::to_string(agent.software), std::to_string(agent.number),
+                SoftwareName(data, agent.software), agent.nickname, std::to_string(agent.state),
+                count(agent.registrationCodes[0]), count(agent.registrationCodes[1]),
+                count(agent.registrationCodes[2]), count(agent.singleCodes[0]), count(agent.singleCodes[1]),
+                count(agent.singleCodes[2]), MoneyText(agent.walletCents), agent.top ? "1" : "0",
+                agent.since});
 }
 
 // state: 1 all, 2 normal, 3 disabled; top: 1 all, 2 top agents, 3 the others.
@@ -68,7 +69,8 @@ std::string AgentNames(PageContext& context) {
     std::vector<std::string> names;
     for (const AgentRecord& agent : context.data.agents.agents) {
         if (agent.superior != caller->user) continue;
-        if (std::find(names.begin(), names.end(), agent.nickname) == names.end()) names.push_back(agent.nickname);
+        if (std::find(names.begin(), names.end(), agent.nickname) == names.end())
+            names.push_back(agent.nickname);
     }
     std::string reply(kAllNames);
     for (const std::string& name : names) reply += "</f>" + name;
@@ -171,15 +173,16 @@ std::string Decide(PageContext& context) {
     if (!caller || !software || !id || (decision != "1" && decision != "2")) return kBad;
     const bool approve = decision == "1";
     AgentData& agents = context.data.agents;
-    auto application = std::find_if(agents.applications.begin(), agents.applications.end(), [&](const auto& a) {
-        return a.id == *id && a.software == *software && a.reviewer == caller->user;
-    });
+    auto application = std::find_if(
+        agents.applications.begin(), agents.applications.end(),
+        [&](const auto& a) { return a.id == *id && a.software == *software && a.reviewer == caller->user; });
     const std::string abnormal = approve ? "-104" : "-103";
     if (application == agents.applications.end() || application->state != 0) return abnormal;
     if (approve) {
-        const bool already = std::any_of(agents.agents.begin(), agents.agents.end(), [&](const AgentRecord& a) {
-            return a.software == *software && a.userName == application->applicant;
-        });
+        const bool already =
+            std::any_of(agents.agents.begin(), agents.agents.end(), [&](const AgentRecord& a) {
+                return a.software == *software && a.userName == application->applicant;
+            });
         if (already) return "-103";
     }
     application->state = approve ? 1 : 2;
@@ -201,8 +204,8 @@ std::string ListOperations(PageContext& context) {
         if (!IsCallers(context.data, *caller, record->software)) continue;
         if (caller->IsAgent() && record->agent != caller->user && record->superior != caller->user) continue;
         if (!MatchesSoftware(*software, record->software) || !MatchesName(name, record->nickname)) continue;
-        rows.push_back(Row({SoftwareName(context.data, record->software), record->nickname, record->time,
-                            record->remark}));
+        rows.push_back(Row(
+            {SoftwareName(context.data, record->software), record->nickname, record->time, record->remark}));
     }
     return Paged(rows, core::AsInteger(context.request.Value("page")), kRecordsPerPage);
 }

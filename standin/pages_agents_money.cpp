@@ -219,11 +219,14 @@ std::string ListPurchases(PageContext& context) {
     const auto& purchases = context.data.agents.purchases;
     for (auto purchase = purchases.rbegin(); purchase != purchases.rend(); ++purchase) {
         if (!IsCallers(context.data, *caller, purchase->software)) continue;
-        if (caller->IsAgent() && purchase->agent != caller->user && purchase->superior != caller->user) continue;
-        if (!MatchesSoftware(*software, purchase->software) || !MatchesName(name, purchase->nickname)) continue;
-        rows.push_back(Row({SoftwareName(context.data, purchase->software), purchase->nickname,
-                            std::to_string(purchase->kind), purchase->price, std::to_string(purchase->keys.size()),
-                            purchase->date, purchase->remark, KeysField(purchase->keys)}));
+        if (caller->IsAgent() && purchase->agent != caller->user && purchase->superior != caller->user)
+            continue;
+        if (!MatchesSoftware(*software, purchase->software) || !MatchesName(name, purchase->nickname))
+            continue;
+        rows.push_back(
+            Row({SoftwareName(context.data, purchase->software), purchase->nickname,
+                 std::to_string(purchase->kind), purchase->price, std::to_string(purchase->keys.size()),
+                 purchase->date, purchase->remark, KeysField(purchase->keys)}));
     }
     return Paged(rows, core::AsInteger(context.request.Value("page")), kPurchasesPerPage);
 }

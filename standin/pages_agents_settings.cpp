@@ -80,8 +80,8 @@ std::string SaveCardRule(PageContext& context) {
     if (!target.agent) return "-104";
     target.agent->rules[*card - 1] = {*price, *hours, *count};
     NoteForAgent(context, *target.caller, *target.software,
-                 "设置下级代理 " + target.agent->nickname + " 的" + std::string(core::kCardTypeNames[*card - 1]) +
-                     "规则");
+                 "设置下级代理 " + target.agent->nickname + " 的" +
+                     std::string(core::kCardTypeNames[*card - 1]) + "规则");
     return "1";
 }
 

@@ -88,7 +88,8 @@ ui::DialogSpec Spec(core::Role role) {
 }  // namespace
 
 void RegisterAgentCardRuleEdit(kit::FormRegistry& forms, core::ClientState& state, core::Role role) {
-    kit::Form form = ui::DialogForm(console::TwinFormName(kAgentCardRuleEditDialog, role), "编辑代理卡密规则", 390, 300);
+    kit::Form form =
+        ui::DialogForm(console::TwinFormName(kAgentCardRuleEditDialog, role), "编辑代理卡密规则", 390, 300);
     int top = 65;
     for (const RuleBox& box : kBoxes) {
         const int left = ui::AddCaptioned(form, box.caption, top, kit::EditBox(box.box, {}, "0"), 200, 70);

@@ -59,7 +59,8 @@ ui::ListPageSpec RuleList(core::Role role) {
 }  // namespace
 
 void RegisterAgentCardRules(kit::FormRegistry& forms, core::ClientState& state, core::Role role) {
-    kit::Form form = ui::DialogForm(console::TwinFormName(kAgentCardRuleListWindow, role), "代理卡密配置", 960, 420);
+    kit::Form form =
+        ui::DialogForm(console::TwinFormName(kAgentCardRuleListWindow, role), "代理卡密配置", 960, 420);
     form.Add(kit::ReportList(kList, {15, 60, 930, 345}).SetBorder(true));
 
     ui::DialogSpec spec;

@@ -10,8 +10,8 @@
 #include "core/protocol.h"
 #include "core/text_ops.h"
 #include "ui/dialog_frame.h"
-#include "ui/list_page.h"
 #include "ui/dialog_furniture.h"
+#include "ui/list_page.h"
 #include "ui/page_furniture.h"
 
 namespace agents {
@@ -84,7 +84,8 @@ ui::ListPageSpec PermissionList(core::Role role) {
 }  // namespace
 
 void RegisterAgentPermissions(kit::FormRegistry& forms, core::ClientState& state, core::Role role) {
-    kit::Form form = ui::DialogForm(console::TwinFormName(kAgentPermissionWindow, role), "代理权限配置", 955, 470);
+    kit::Form form =
+        ui::DialogForm(console::TwinFormName(kAgentPermissionWindow, role), "代理权限配置", 955, 470);
     form.Add(kit::ReportList(kList, {15, 60, 925, 395}).SetBorder(true));
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 311, 60});
 

@@ -142,8 +142,8 @@ void AddBox(kit::Form& form, const std::string& name, const std::string& caption
 
 void RegisterAgentWalletCredit(kit::FormRegistry& forms, core::ClientState& state, WalletForm wallet) {
     const bool own = wallet == WalletForm::Own;
-    kit::Form form =
-        ui::DialogForm(WalletFormName(kAgentWalletCreditDialog, wallet), own ? "代理在线充值" : "代理充值", 400, 320);
+    kit::Form form = ui::DialogForm(WalletFormName(kAgentWalletCreditDialog, wallet),
+                                    own ? "代理在线充值" : "代理充值", 400, 320);
     if (own) {
         AddBox(form, kSoftwareName, "程序名称", 60, true);
         AddBox(form, kWallet, "钱包余额", 105, true);

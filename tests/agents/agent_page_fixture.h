@@ -56,7 +56,8 @@ inline std::vector<std::string> FieldNames(const standin::RecordedRequest& reque
 
 class AgentPageTest : public ::testing::Test {
   protected:
-    // Logs in as the role (unless its console is open) and opens the page of the navigation group `group` labelled `label`.
+    // Logs in as the role (unless its console is open) and opens the page of the navigation group `group`
+    // labelled `label`.
     kit::Handle OpenAs(Role role, const std::string& group, const std::string& label) {
         role_ = role;
         console_ = d.WindowOfForm(console::ConsoleFormName(role));

@@ -55,7 +55,8 @@ TEST_P(AgentListBothConsoles, OpensWithItsFiltersAndAsksForPickerNamesAndPageOne
     EXPECT_EQ(FieldNames(Last(Pages(role).agentNames)), (std::vector<std::string>{"token"}));
 
     const auto list = Last(Pages(role).agentList);
-    EXPECT_EQ(FieldNames(list), (std::vector<std::string>{"token", "number", "name", "state", "agent", "page"}));
+    EXPECT_EQ(FieldNames(list),
+              (std::vector<std::string>{"token", "number", "name", "state", "agent", "page"}));
     EXPECT_EQ(list.Value("number"), "1001");
     EXPECT_EQ(list.Value("name"), d.Ctl(page, kNames).items().at(0).text);
     EXPECT_TRUE(list.Field("name")->encoded);
@@ -74,8 +75,8 @@ TEST_P(AgentListBothConsoles, OpensWithItsFiltersAndAsksForPickerNamesAndPageOne
     EXPECT_EQ(columns[5].title, "代理状态");
     EXPECT_EQ(columns[10].title, "开始合作日期");
     EXPECT_EQ(columns[15].title, "操作");
-    EXPECT_EQ(d.Text(page, kLabel),
-              role == Role::Developer ? "当前显示第 1 页记录,共 2 页记录" : "当前显示第 1 页记录,共 1 页记录");
+    EXPECT_EQ(d.Text(page, kLabel), role == Role::Developer ? "当前显示第 1 页记录,共 2 页记录"
+                                                            : "当前显示第 1 页记录,共 1 页记录");
     EXPECT_EQ(Cell(1, 12), "充值");
     EXPECT_EQ(Cell(1, 16), "删除");
     EXPECT_FALSE(d.Ctl(page, kPanel).visible());
@@ -119,20 +120,19 @@ TEST_P(AgentListBothConsoles, ActionCellsHandTheRowToTheWindowsOfTheirConsole) {
     const std::string number = row[1], agent = row[2], nickname = row[4], wallet = row[8];
 
     d.ClickCell(page, kList, 1, 12);
-    EXPECT_EQ(d.state().handOver, ui::HandOverText({{"程序编号", number},
-                                                    {"代理编号", agent},
-                                                    {"代理昵称", nickname},
-                                                    {"代理钱包", wallet}}));
+    EXPECT_EQ(d.state().handOver,
+              ui::HandOverText(
+                  {{"程序编号", number}, {"代理编号", agent}, {"代理昵称", nickname}, {"代理钱包", wallet}}));
     const kit::Handle credit = d.WindowOfForm(Twin(agents::kAgentWalletCreditDialog, role));
     ASSERT_NE(credit, 0);
     EXPECT_EQ(d.Win(credit).parent(), page);
     EXPECT_EQ(d.Text(credit, "编辑框_代理昵称"), nickname);
 
     const std::string twoMembers = ui::HandOverText({{"程序编号", number}, {"代理编号", agent}});
-    for (const auto& [column, form] : std::vector<std::pair<int, const char*>>{
-             {13, agents::kAgentWalletLogWindow},
-             {14, agents::kAgentCardRuleListWindow},
-             {15, agents::kAgentPermissionWindow}}) {
+    for (const auto& [column, form] :
+         std::vector<std::pair<int, const char*>>{{13, agents::kAgentWalletLogWindow},
+                                                  {14, agents::kAgentCardRuleListWindow},
+                                                  {15, agents::kAgentPermissionWindow}}) {
         SCOPED_TRACE(form);
         d.ClickCell(page, kList, 1, column);
         EXPECT_EQ(d.state().handOver, twoMembers);
@@ -166,17 +166,20 @@ INSTANTIATE_TEST_SUITE_P(Agents, AgentListBothConsoles, ::testing::Values(Role::
 
 TEST_F(AgentListTest, RowsShowStateCountsWalletAndTopAgentAsTheServiceSentThem) {
     const std::string reply =
-        Rows({Row({"1001", "7", "软件甲", "甲", "0", "5", "3", "8", "1", "2", "3", "120.5", "1", "2024-01-01"}),
+        Rows({Row({"1001", "7", "软件甲", "甲", "0", "5", "3", "8", "1", "2", "3", "120.5", "1",
+                   "2024-01-01"}),
               Row({"1001", "8", "软件甲", "乙", "1", "0", "0", "0", "0", "0", "0", "0", "0"}),  // 13 fields
-              Row({"1002", "9", "软件乙", "丙", "7", "1", "1", "2", "0", "0", "0", "100", "x", "", "extra"})}) +
+              Row({"1002", "9", "软件乙", "丙", "7", "1", "1", "2", "0", "0", "0", "100", "x", "",
+                   "extra"})}) +
         "</y>3";
     d.QueueReply(Role::Developer, Pages(Role::Developer).agentList, reply);
     const kit::Handle page = Open(Role::Developer);
     ASSERT_EQ(RowCount(), 2);
     EXPECT_EQ(d.Rows(page, kList)[0],
-              (std::vector<std::string>{"1", "1001", "7", "软件甲", "甲", "正常", "未使用:5\r\n已使用:3\r\n总卡量:8\r\n",
-                                        "未使用:1\r\n已使用:2\r\n总卡量:3\r\n", "120.5", "是", "2024-01-01", "充值",
-                                        "充值日志", "卡密配置", "权限", "删除"}));
+              (std::vector<std::string>{"1", "1001", "7", "软件甲", "甲", "正常",
+                                        "未使用:5\r\n已使用:3\r\n总卡量:8\r\n",
+                                        "未使用:1\r\n已使用:2\r\n总卡量:3\r\n", "120.5", "是", "2024-01-01",
+                                        "充值", "充值日志", "卡密配置", "权限", "删除"}));
     EXPECT_EQ(Cell(2, 1), "2") << "the short row leaves no gap";
     EXPECT_EQ(Cell(2, 3), "9");
     EXPECT_EQ(Cell(2, 6), "") << "a state other than 0 and 1 has no name";

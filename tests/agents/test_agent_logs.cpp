@@ -28,9 +28,10 @@ TEST_F(OperationLogTest, TheDeveloperFormFillsItsNicknamesOnceAndLoadsOnEveryCha
     d.ClearRequests();
     const kit::Handle page = Open(Role::Developer);
     EXPECT_EQ(d.Win(page).title(), "代理操作记录");
-    EXPECT_EQ(d.PagesRequested(), (std::vector<std::string>{SoftwareNamesPage(Role::Developer),
-                                                            std::string(Pages(Role::Developer).operationNicknames),
-                                                            std::string(Pages(Role::Developer).operationLog)}));
+    EXPECT_EQ(d.PagesRequested(),
+              (std::vector<std::string>{SoftwareNamesPage(Role::Developer),
+                                        std::string(Pages(Role::Developer).operationNicknames),
+                                        std::string(Pages(Role::Developer).operationLog)}));
     const auto first = Last(Pages(Role::Developer).operationLog);
     EXPECT_EQ(FieldNames(first), (std::vector<std::string>{"token", "number", "name", "page"}));
     EXPECT_EQ(first.Value("number"), "1001");
@@ -66,8 +67,9 @@ TEST_F(OperationLogTest, TheAgentFormRefillsItsNicknamesForEachSoftwareBeforePag
     d.QueueReply(Role::Agent, Pages(Role::Agent).operationNicknames, "李记数码</f>阿明");
     d.ClearRequests();
     d.Select(page, kLogPicker, 2);
-    ASSERT_EQ(d.PagesRequested(), (std::vector<std::string>{std::string(Pages(Role::Agent).operationNicknames),
-                                                            std::string(Pages(Role::Agent).operationLog)}));
+    ASSERT_EQ(d.PagesRequested(),
+              (std::vector<std::string>{std::string(Pages(Role::Agent).operationNicknames),
+                                        std::string(Pages(Role::Agent).operationLog)}));
     EXPECT_EQ(d.Requests()[0].Value("number"), "1002");
     EXPECT_EQ(d.Ctl(page, kNicknames).items().size(), 2u);
     EXPECT_EQ(d.Ctl(page, kNicknames).selected(), 1);
@@ -95,10 +97,11 @@ TEST_F(OperationLogTest, OddPickerRowsAreKeptByTheDeveloperAndSkippedByTheAgent)
 }
 
 TEST_F(OperationLogTest, TheCopyGestureCopiesOnlyTheRemark) {
-    d.QueueReply(Role::Developer, Pages(Role::Developer).operationLog,
-                 Rows({Row({"软件甲", "甲", "2024-09-01 10:00:00", "生成月卡 10 张"}), Row({"软件甲", "乙", "t"}),
-                       Row({"软件乙", "丙", "2024-09-02 11:00:00", "删除卡密&备注", "extra"})}) +
-                     "</y>2");
+    d.QueueReply(
+        Role::Developer, Pages(Role::Developer).operationLog,
+        Rows({Row({"软件甲", "甲", "2024-09-01 10:00:00", "生成月卡 10 张"}), Row({"软件甲", "乙", "t"}),
+              Row({"软件乙", "丙", "2024-09-02 11:00:00", "删除卡密&备注", "extra"})}) +
+            "</y>2");
     const kit::Handle page = Open(Role::Developer);
     EXPECT_EQ(d.Rows(page, kLogList), (std::vector<std::vector<std::string>>{
                                           {"1", "软件甲", "甲", "2024-09-01 10:00:00", "生成月卡 10 张"},

@@ -23,8 +23,9 @@ class AgentReviewTest : public AgentPageTest {
     // Three pages of one waiting application each.
     void QueueWaitingPages(Role role) {
         for (int i = 0; i < 3; ++i)
-            d.QueueReply(Role::Developer, Pages(role).reviewList,
-                         Row({"1001", std::to_string(900 + i), "软件", "申请人", "0", "t1", "", "理由"}) + "</y>3");
+            d.QueueReply(
+                Role::Developer, Pages(role).reviewList,
+                Row({"1001", std::to_string(900 + i), "软件", "申请人", "0", "t1", "", "理由"}) + "</y>3");
     }
 };
 
@@ -102,8 +103,8 @@ TEST_F(AgentReviewTest, StatesBecomeTextsAndOnlyWaitingApplicationsTakeDecisions
     const kit::Handle page = Open(Role::Developer);
     const auto rows = d.Rows(page, kList);
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "1001", "1", "软件", "甲", "等待审核", "t1", "", "理由一",
-                                                 "通过审核", "拒绝申请"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "1001", "1", "软件", "甲", "等待审核", "t1", "",
+                                                 "理由一", "通过审核", "拒绝申请"}));
     EXPECT_EQ(Column(page, kList, 6), (std::vector<std::string>{"等待审核", "申请通过", "拒绝申请", ""}));
     const kit::Control& list = d.Ctl(page, kList);
     for (int row = 1; row <= 4; ++row) {

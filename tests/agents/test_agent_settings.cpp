@@ -28,7 +28,9 @@ class AgentSettingsTest : public AgentPageTest {
         return window;
     }
     kit::Handle OpenRules(Role role) { return OpenForFirstAgent(role, 14, agents::kAgentCardRuleListWindow); }
-    kit::Handle OpenPermissions(Role role) { return OpenForFirstAgent(role, 15, agents::kAgentPermissionWindow); }
+    kit::Handle OpenPermissions(Role role) {
+        return OpenForFirstAgent(role, 15, agents::kAgentPermissionWindow);
+    }
     kit::Handle EditRule(kit::Handle rules, int row) {
         d.ClickCell(rules, kRuleList, row, 7);
         return d.WindowOfForm(Twin(agents::kAgentCardRuleEditDialog, role_));
@@ -50,22 +52,22 @@ TEST_P(RulesBothConsoles, ShowNineRowsAndSaveAnEditedRuleThatTheListThenShows) {
     EXPECT_EQ(FieldNames(load), (std::vector<std::string>{"token", "number", "agent"}));
     EXPECT_EQ(load.Value("number"), number_);
     EXPECT_EQ(load.Value("agent"), agent_);
-    EXPECT_EQ(Column(rules, kRuleList, 1), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
-    EXPECT_EQ(Column(rules, kRuleList, 3), (std::vector<std::string>{"月卡", "周卡", "天卡", "半年卡", "季卡", "年卡",
-                                                                     "小时卡", "半月卡", "终身卡"}));
+    EXPECT_EQ(Column(rules, kRuleList, 1),
+              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(Column(rules, kRuleList, 3), (std::vector<std::string>{"月卡", "周卡", "天卡", "半年卡", "季卡",
+                                                                     "年卡", "小时卡", "半月卡", "终身卡"}));
     EXPECT_EQ(d.Ctl(rules, kRuleList).Cell(1, 2), "演示网络验证");
     EXPECT_EQ(d.Ctl(rules, kRuleList).Cell(1, 7), "编辑");
 
     const kit::Handle edit = EditRule(rules, 4);
     ASSERT_NE(edit, 0);
     EXPECT_EQ(d.Win(edit).parent(), rules);
-    EXPECT_EQ(d.state().handOver,
-              ui::HandOverText({{"程序编号", number_},
-                                {"代理编号", agent_},
-                                {"卡密类型", "4"},
-                                {"购卡价格", d.Ctl(rules, kRuleList).Cell(4, 4)},
-                                {"换卡时间", d.Ctl(rules, kRuleList).Cell(4, 5)},
-                                {"换卡次数", d.Ctl(rules, kRuleList).Cell(4, 6)}}));
+    EXPECT_EQ(d.state().handOver, ui::HandOverText({{"程序编号", number_},
+                                                    {"代理编号", agent_},
+                                                    {"卡密类型", "4"},
+                                                    {"购卡价格", d.Ctl(rules, kRuleList).Cell(4, 4)},
+                                                    {"换卡时间", d.Ctl(rules, kRuleList).Cell(4, 5)},
+                                                    {"换卡次数", d.Ctl(rules, kRuleList).Cell(4, 6)}}));
     EXPECT_EQ(d.Text(edit, kPrice), d.Ctl(rules, kRuleList).Cell(4, 4));
 
     d.Type(edit, kPrice, "128.5");
@@ -90,9 +92,10 @@ INSTANTIATE_TEST_SUITE_P(Rules, RulesBothConsoles, ::testing::Values(Role::Devel
                          [](const auto& info) { return std::string(RoleName(info.param)); });
 
 TEST_F(AgentSettingsTest, RulesComeInCardTypeOrderWhateverTheReplyHolds) {
-    d.QueueReply(Role::Developer, Pages(Role::Developer).cardRules,
-                 R"({"终身卡":{"名称":"软件","提卡价格":"0.00","换卡时间":"0","换卡次数":"0"},)"
-                 R"("月卡":{"名称":"软件","提卡价格":"30","换卡时间":"48","换卡次数":"3","其他":"x"},"未知卡":{}})");
+    d.QueueReply(
+        Role::Developer, Pages(Role::Developer).cardRules,
+        R"({"终身卡":{"名称":"软件","提卡价格":"0.00","换卡时间":"0","换卡次数":"0"},)"
+        R"("月卡":{"名称":"软件","提卡价格":"30","换卡时间":"48","换卡次数":"3","其他":"x"},"未知卡":{}})");
     const kit::Handle rules = OpenRules(Role::Developer);
     const auto rows = d.Rows(rules, kRuleList);
     ASSERT_EQ(rows.size(), 9u);
@@ -131,10 +134,17 @@ TEST_F(AgentSettingsTest, RuleBoxesAreNormalisedWhenLeftAndWhenSent) {
         const char* shown;
     };
     const Case cases[] = {
-        {kPrice, "5", "5.00"},           {kPrice, "abc", "0.00"},         {kPrice, "-3", "-3.00"},
-        {kPrice, " 12.345", "12.35"},    {kPrice, "１２．５", "12.50"},   {kPrice, "1e2", "100.00"},
-        {kChangeTime, "12.5", "12"},     {kChangeTime, "", "0"},          {kChangeTime, "12小时", "12"},
-        {kChangeTime, "－７", "-7"},     {kChangeCount, "99999999999", "2147483647"},
+        {kPrice, "5", "5.00"},
+        {kPrice, "abc", "0.00"},
+        {kPrice, "-3", "-3.00"},
+        {kPrice, " 12.345", "12.35"},
+        {kPrice, "１２．５", "12.50"},
+        {kPrice, "1e2", "100.00"},
+        {kChangeTime, "12.5", "12"},
+        {kChangeTime, "", "0"},
+        {kChangeTime, "12小时", "12"},
+        {kChangeTime, "－７", "-7"},
+        {kChangeCount, "99999999999", "2147483647"},
         {kChangeCount, "-99999999999", "-2147483648"},
     };
     for (const Case& c : cases) {
@@ -187,13 +197,13 @@ TEST_F(AgentSettingsTest, TheRuleEditorShowsItsTipsAndEveryReply) {
     EXPECT_TRUE(d.Toasts().empty());
 
     const std::size_t loads = RequestsFor(Pages(Role::Agent).cardRules).size();
-    for (const auto& [reply, message] : std::vector<std::pair<std::string, std::string>>{
-             {"-101", "规则编辑失败,当前提交数据不合法."},
-             {"-102", "规则编辑失败,该账户已在异地登录."},
-             {"-103", "规则编辑失败,该程序不存在."},
-             {"-104", "规则编辑失败,该程序规则不存在,请重试."},
-             {"", "规则编辑失败,请重试."},
-             {"0", "规则编辑失败,请重试."}}) {
+    for (const auto& [reply, message] :
+         std::vector<std::pair<std::string, std::string>>{{"-101", "规则编辑失败,当前提交数据不合法."},
+                                                          {"-102", "规则编辑失败,该账户已在异地登录."},
+                                                          {"-103", "规则编辑失败,该程序不存在."},
+                                                          {"-104", "规则编辑失败,该程序规则不存在,请重试."},
+                                                          {"", "规则编辑失败,请重试."},
+                                                          {"0", "规则编辑失败,请重试."}}) {
         d.QueueReply(Role::Agent, Pages(Role::Agent).saveCardRule, reply);
         d.Click(edit, "按钮_编辑");
         EXPECT_EQ(d.LastToast(), message);
@@ -242,13 +252,14 @@ TEST_P(PermissionsBothConsoles, ASwitchSendsTheWantedStateAndTheListShowsIt) {
     EXPECT_EQ(d.Ctl(window, kPermissionList).Cell(on, 5), "启用");
 }
 
-INSTANTIATE_TEST_SUITE_P(Permissions, PermissionsBothConsoles, ::testing::Values(Role::Developer, Role::Agent),
+INSTANTIATE_TEST_SUITE_P(Permissions, PermissionsBothConsoles,
+                         ::testing::Values(Role::Developer, Role::Agent),
                          [](const auto& info) { return std::string(RoleName(info.param)); });
 
 TEST_F(AgentSettingsTest, PermissionRowsShowTheirStateAndOnlyWholeRepliesAreUsed) {
     d.QueueReply(Role::Developer, Pages(Role::Developer).permissions,
-                 Rows({Row({"甲", "说明一", "1"}), Row({"乙", "说明二", "0"}), Row({"丙", "说明三", "1", "x"}),
-                       Row({"丁", "说明四", "7"})}) +
+                 Rows({Row({"甲", "说明一", "1"}), Row({"乙", "说明二", "0"}),
+                       Row({"丙", "说明三", "1", "x"}), Row({"丁", "说明四", "7"})}) +
                      "</h>");
     const kit::Handle window = OpenPermissions(Role::Developer);
     const auto rows = d.Rows(window, kPermissionList);
@@ -285,8 +296,9 @@ TEST_F(AgentSettingsTest, PermissionRepliesDifferOnlyInTheAgentsOwnCode) {
         SCOPED_TRACE(RoleName(role));
         const kit::Handle window = OpenPermissions(role);
         const std::size_t loads = RequestsFor(Pages(role).permissions).size();
-        const std::string fourth = role == Role::Agent ? "代理权限编辑失败,当前没有获取该权限亦不能赋予代理该权限."
-                                                       : "代理权限编辑失败,请重试.";
+        const std::string fourth = role == Role::Agent
+                                       ? "代理权限编辑失败,当前没有获取该权限亦不能赋予代理该权限."
+                                       : "代理权限编辑失败,请重试.";
         for (const auto& [reply, message] : std::vector<std::pair<std::string, std::string>>{
                  {"-101", "代理权限编辑失败,提交数据不合法或登录已过期."},
                  {"-102", "代理权限编辑失败,当前账户已在异地登录."},

@@ -31,7 +31,8 @@ class AgentWalletTest : public AgentPageTest {
     }
     // The own credit dialog as the agent's software list opens it, with the console as parent.
     kit::Handle OpenOwnCredit(const std::string& number, const std::string& wallet) {
-        d.state().handOver = ui::HandOverText({{"程序名称", "演示网络验证"}, {"程序编号", number}, {"钱包余额", wallet}});
+        d.state().handOver =
+            ui::HandOverText({{"程序名称", "演示网络验证"}, {"程序编号", number}, {"钱包余额", wallet}});
         return d.Open(agents::kAgentWalletCreditDialog, console_);
     }
     kit::Handle OpenSoftwareListStandIn() {
@@ -59,8 +60,10 @@ TEST_F(AgentWalletTest, ADeveloperCreditShowsInTheListAtItsPageAndInTheWalletLog
     const kit::Handle list = OpenAgentList(Role::Developer);
     d.Click(list, "按钮_代理列表_下一页");
     const int row = 1;
-    const std::string number = d.Ctl(list, kAgentList).Cell(row, 2), agent = d.Ctl(list, kAgentList).Cell(row, 3);
-    const std::string nickname = d.Ctl(list, kAgentList).Cell(row, 5), wallet = d.Ctl(list, kAgentList).Cell(row, 9);
+    const std::string number = d.Ctl(list, kAgentList).Cell(row, 2),
+                      agent = d.Ctl(list, kAgentList).Cell(row, 3);
+    const std::string nickname = d.Ctl(list, kAgentList).Cell(row, 5),
+                      wallet = d.Ctl(list, kAgentList).Cell(row, 9);
     d.ClickCell(list, kAgentList, row, 12);
     const kit::Handle credit = d.WindowOfForm(Twin(agents::kAgentWalletCreditDialog, Role::Developer));
     ASSERT_NE(credit, 0);
@@ -122,7 +125,8 @@ TEST_F(AgentWalletTest, ASubAgentCreditComesOutOfTheAgentsOwnWallet) {
     d.Click(credit, "按钮_充值");
     EXPECT_EQ(d.LastToast(), "代理充值成功");
     EXPECT_FALSE(d.IsOpen(credit));
-    EXPECT_DOUBLE_EQ(std::stod(d.Ctl(list, kAgentList).Cell(RowOfAgent(list, agent), 9)), std::stod(wallet) + 12.5);
+    EXPECT_DOUBLE_EQ(std::stod(d.Ctl(list, kAgentList).Cell(RowOfAgent(list, agent), 9)),
+                     std::stod(wallet) + 12.5);
 }
 
 TEST_F(AgentWalletTest, EachFormHasItsOwnMessagesAndAFailureKeepsTheDialogAsItWas) {
@@ -135,16 +139,19 @@ TEST_F(AgentWalletTest, EachFormHasItsOwnMessagesAndAFailureKeepsTheDialogAsItWa
     const std::string retry = "代理充值失败,请重试.";
     const Form forms[] = {
         {"developer", Role::Developer, Pages(Role::Developer).walletCredit, retry, retry},
-        {"sub-agent", Role::Agent, Pages(Role::Agent).walletCredit, "代理充值失败,当前代理钱包余额不足.", retry},
-        {"own", Role::Agent, agents::kOwnWalletCreditPage, "代理充值失败,当前没有在线充值的权限或联系作者开通.",
-         "代理充值失败,当前账户钱包余额不足,请先充值."},
+        {"sub-agent", Role::Agent, Pages(Role::Agent).walletCredit, "代理充值失败,当前代理钱包余额不足.",
+         retry},
+        {"own", Role::Agent, agents::kOwnWalletCreditPage,
+         "代理充值失败,当前没有在线充值的权限或联系作者开通.", "代理充值失败,当前账户钱包余额不足,请先充值."},
     };
     for (const Form& form : forms) {
         SCOPED_TRACE(form.name);
         console_ = d.LogIn(form.role);
-        d.state().handOver = ui::HandOverText({{"程序编号", "1001"}, {"代理编号", "1"}, {"程序名称", "软件"}});
-        const std::string name = std::string(form.name) == "own" ? std::string(agents::kAgentWalletCreditDialog)
-                                                                 : Twin(agents::kAgentWalletCreditDialog, form.role);
+        d.state().handOver =
+            ui::HandOverText({{"程序编号", "1001"}, {"代理编号", "1"}, {"程序名称", "软件"}});
+        const std::string name = std::string(form.name) == "own"
+                                     ? std::string(agents::kAgentWalletCreditDialog)
+                                     : Twin(agents::kAgentWalletCreditDialog, form.role);
         const kit::Handle credit = d.Open(name, console_);
         ASSERT_TRUE(d.IsOpen(credit));
         d.Type(credit, kAmount, "-5.00");
@@ -241,7 +248,8 @@ TEST_F(AgentWalletTest, TheWalletLogPagesItsOwnListAndKeepsItOnMinusOne) {
     // Rows as sent, six fields each; paging by the label.
     d.Win(log).Destroy();
     d.QueueReply(Role::Agent, Pages(Role::Agent).walletLog,
-                 Rows({Row({"软件", "甲", "100", "50", "t1", "备注"}), Row({"软件", "乙", "1", "2", "t2"})}) + "</y>2");
+                 Rows({Row({"软件", "甲", "100", "50", "t1", "备注"}), Row({"软件", "乙", "1", "2", "t2"})}) +
+                     "</y>2");
     d.ClickCell(list, kAgentList, 1, 13);
     const kit::Handle second = d.WindowOfForm(Twin(agents::kAgentWalletLogWindow, Role::Agent));
     EXPECT_EQ(d.Rows(second, kLogList),
@@ -261,8 +269,9 @@ TEST_F(AgentWalletTest, TheWalletLogPagesItsOwnListAndKeepsItOnMinusOne) {
 TEST_F(AgentWalletTest, AHandOverThatIsNoJsonClosesEveryWalletFormAtOnce) {
     console_ = d.LogIn(Role::Agent);
     for (const std::string& form :
-         {Twin(agents::kAgentWalletCreditDialog, Role::Developer), Twin(agents::kAgentWalletCreditDialog, Role::Agent),
-          std::string(agents::kAgentWalletCreditDialog), Twin(agents::kAgentWalletLogWindow, Role::Developer),
+         {Twin(agents::kAgentWalletCreditDialog, Role::Developer),
+          Twin(agents::kAgentWalletCreditDialog, Role::Agent), std::string(agents::kAgentWalletCreditDialog),
+          Twin(agents::kAgentWalletLogWindow, Role::Developer),
           Twin(agents::kAgentWalletLogWindow, Role::Agent), std::string(agents::kAgentWalletLogWindow)}) {
         d.state().handOver = "";
         d.ClearRequests();

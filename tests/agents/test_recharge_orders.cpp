@@ -53,8 +53,8 @@ TEST_P(OrderBothConsoles, OpensWithTheOperatorsOrdersAndSendsUserNameSearchAndPa
     ASSERT_EQ(columns.size(), 9u);
     EXPECT_EQ(columns[6].title, "充值时间");
     EXPECT_EQ(columns[8].title, "操作");
-    EXPECT_EQ(d.Text(page, kLabel),
-              role == Role::Developer ? "当前显示第 1 页记录,共 2 页记录" : "当前显示第 1 页记录,共 1 页记录");
+    EXPECT_EQ(d.Text(page, kLabel), role == Role::Developer ? "当前显示第 1 页记录,共 2 页记录"
+                                                            : "当前显示第 1 页记录,共 1 页记录");
 
     // The search text goes percent-encoded with every later load, paging included.
     d.Type(page, kKeyword, "订单");
@@ -202,8 +202,9 @@ TEST_F(RechargeOrderTest, AFailedVoidStaysOnItsPageAndCancelKeepsThePendingOrder
 
 TEST_F(RechargeOrderTest, AnUnpaidTopUpIsFoundHereAndVoidingItMakesRoomForANewOne) {
     const std::string key = "developer:" + std::string(standin::kDemoDeveloperUser);
-    d.standin().service().store().With(
-        [&](standin::StoreData& data) { data.account.unpaidTopUps[key] = {"CZ20261214999", "88"}; });
+    d.standin().service().store().With([&](standin::StoreData& data) {
+        data.account.unpaidTopUps[key] = {"CZ20261214999", "88"};
+    });
     const kit::Handle page = Open(Role::Developer);
     const auto first = d.Rows(page, kList).at(0);
     EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 6),

@@ -22,15 +22,15 @@ TEST(NumberBoxes, MoneyAndCountTextsReadTheLeadingNumberAsTypedNumbersAreRead) {
         {"-5", "-5.00", "-5"},
         {"  7.006", "7.01", "7"},
         {"+3.999", "4.00", "3"},
-        {"１２．５", "12.50", "12"},      // full-width digits and point
-        {"－３", "-3.00", "-3"},          // full-width minus
-        {"＋４元", "4.00", "4"},          // full-width plus, a word after the number
+        {"１２．５", "12.50", "12"},  // full-width digits and point
+        {"－３", "-3.00", "-3"},      // full-width minus
+        {"＋４元", "4.00", "4"},      // full-width plus, a word after the number
         {"12小时", "12.00", "12"},
-        {"1,000", "1.00", "1"},           // no digit grouping is read
+        {"1,000", "1.00", "1"},  // no digit grouping is read
         {"2147483648", "2147483648.00", "2147483647"},
         {"-99999999999", "-99999999999.00", "-2147483648"},
         {"1e3", "1000.00", "1"},
-        {"\xEF\xBC", "0.00", "0"},        // a cut character is no number
+        {"\xEF\xBC", "0.00", "0"},  // a cut character is no number
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -74,7 +74,8 @@ TEST_F(FrameTest, AListThatReadsItsOwnRepliesShowsTheRowsItGivesAndKeepsItsRowsO
             const std::size_t end = std::min(reply.find(';', from), reply.size());
             const std::string row = reply.substr(from, end - from);
             const std::size_t comma = row.find(',');
-            rows.push_back({"1001", row.substr(0, comma), "0", comma == std::string::npos ? "" : row.substr(comma + 1)});
+            rows.push_back(
+                {"1001", row.substr(0, comma), "0", comma == std::string::npos ? "" : row.substr(comma + 1)});
             from = end + 1;
         }
         return rows;
