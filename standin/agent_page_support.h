@@ -34,6 +34,17 @@ bool MatchesName(std::string_view filter, std::string_view name);
 // A software filter: 0 takes every software of the caller.
 bool MatchesSoftware(std::int64_t filter, std::int64_t software);
 
+// Whether a record of what an agent did (an operation, a purchase) is for the caller's list under
+// its software and name filters: on the caller's software and, for an agent, its own or one of its
+// sub-agents'.
+template <typename Record>
+bool ListsRecord(const StoreData& data, const Caller& caller, std::int64_t software, std::string_view name,
+                 const Record& record) {
+    if (!IsCallers(data, caller, record.software)) return false;
+    if (caller.IsAgent() && record.agent != caller.user && record.superior != caller.user) return false;
+    return MatchesSoftware(software, record.software) && MatchesName(name, record.nickname);
+}
+
 // What a top agent does (to its sub-agents, to its own wallet) goes into its operation records.
 void NoteForAgent(PageContext& context, const Caller& caller, std::int64_t software,
                   const std::string& remark);

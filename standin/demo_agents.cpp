@@ -60,7 +60,7 @@ AgentRecord Agent(const DemoAgent& demo, const std::string& superior, int index)
 
 void SeedAgents(AgentData& agents, const std::string& developer, const std::string& demoAgent) {
     const DemoAgent direct[] = {
-        {1001, 20001, demoAgent.c_str(), kDemoAgentName.data(), 0, true, 125000},
+        {1001, 20001, demoAgent.c_str(), kDemoAgentName.data(), 0, true, 35850},
         {1001, 20002, "xingchen", "星辰网络", 0, false, 8600},
         {1001, 20003, "yunduan", "云端工作室", 1, false, 0},
         {1001, 20004, "chenguang", "晨光软件", 0, true, 52050},
@@ -70,7 +70,7 @@ void SeedAgents(AgentData& agents, const std::string& developer, const std::stri
         {1001, 20009, "xiaoyu", "小鱼工作室", 0, false, 12000},
         {1001, 20010, "jinqiao", "金桥网络", 0, false, 6666},
         {1001, 20011, "fengxing", "风行软件", 0, false, 0},
-        {1002, 20001, demoAgent.c_str(), kDemoAgentName.data(), 0, true, 30050},
+        {1002, 20001, demoAgent.c_str(), kDemoAgentName.data(), 0, true, 2000},
         {1002, 20005, "lanhai", "蓝海科技", 0, false, 9900},
         {1002, 20002, "xingchen", "星辰网络", 0, false, 1200},
     };

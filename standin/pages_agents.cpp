@@ -201,9 +201,7 @@ std::string ListOperations(PageContext& context) {
     std::vector<std::string> rows;
     const auto& records = context.data.agents.operations;
     for (auto record = records.rbegin(); record != records.rend(); ++record) {
-        if (!IsCallers(context.data, *caller, record->software)) continue;
-        if (caller->IsAgent() && record->agent != caller->user && record->superior != caller->user) continue;
-        if (!MatchesSoftware(*software, record->software) || !MatchesName(name, record->nickname)) continue;
+        if (!ListsRecord(context.data, *caller, *software, name, *record)) continue;
         rows.push_back(Row(
             {SoftwareName(context.data, record->software), record->nickname, record->time, record->remark}));
     }

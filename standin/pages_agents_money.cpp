@@ -218,11 +218,7 @@ std::string ListPurchases(PageContext& context) {
     std::vector<std::string> rows;
     const auto& purchases = context.data.agents.purchases;
     for (auto purchase = purchases.rbegin(); purchase != purchases.rend(); ++purchase) {
-        if (!IsCallers(context.data, *caller, purchase->software)) continue;
-        if (caller->IsAgent() && purchase->agent != caller->user && purchase->superior != caller->user)
-            continue;
-        if (!MatchesSoftware(*software, purchase->software) || !MatchesName(name, purchase->nickname))
-            continue;
+        if (!ListsRecord(context.data, *caller, *software, name, *purchase)) continue;
         rows.push_back(
             Row({SoftwareName(context.data, purchase->software), purchase->nickname,
                  std::to_string(purchase->kind), purchase->price, std::to_string(purchase->keys.size()),

@@ -100,21 +100,23 @@ int main(int argc, char** argv) {
     for (const auto& name : names) {
         bool saved = false;
         const std::string path = QDir(folder).filePath(QString::fromStdString(name + ".png")).toStdString();
-        // An agent form is tried with the agent's login first, so that it shows the agent's records.
+        const auto& samples = desktop.forms().Find(name)->samples();
+        const auto sample = [&](const char* key) {
+            const auto found = samples.find(key);
+            return found == samples.end() ? std::string() : found->second;
+        };
+        // An agent form (an agent dialog, or a twin named ".agent") is tried with the agent's login
+        // first, so that it shows the agent's records.
+        const bool agentForm = sample(ui::kSampleRole) == "agent" ||
+                               (name.size() > 6 && name.compare(name.size() - 6, 6, ".agent") == 0);
         std::vector<const Login*> order;
         for (const auto& login : logins) order.push_back(&login);
-        if (name.size() > 6 && name.compare(name.size() - 6, 6, ".agent") == 0)
-            std::reverse(order.begin(), order.end());
+        if (agentForm) std::reverse(order.begin(), order.end());
         for (const Login* attempt : order) {
             const Login& login = *attempt;
             if (login.reply.ok)
                 core::RecordLogin(state.login, login.reply.token, login.reply.displayName, login.user);
             // A dialog shows the record it is normally handed.
-            const auto& samples = desktop.forms().Find(name)->samples();
-            const auto sample = [&](const char* key) {
-                const auto found = samples.find(key);
-                return found == samples.end() ? std::string() : found->second;
-            };
             state.handOver = sample(ui::kSampleHandOver);
             state.selectedSoftware = sample(ui::kSampleSoftware);
             kit::Handle handle = desktop.Open(name);

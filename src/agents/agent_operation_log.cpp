@@ -6,9 +6,6 @@
 #include "agents/agents_forms.h"
 #include "console/form_names.h"
 #include "ui/list_page.h"
-#include "ui/page_furniture.h"
-#include "ui/page_placement.h"
-#include "ui/palette.h"
 
 namespace agents {
 namespace {
@@ -38,21 +35,9 @@ ui::ListPageSpec Spec(core::Role role) {
 }
 
 kit::Form Form(core::Role role, ui::ListPageSpec& spec) {
-    kit::Form form(console::TwinFormName(kAgentOperationLogWindow, role), "代理操作记录", ui::kPageWidth,
-                   ui::kPageHeight);
-    form.Background(ui::palette::kPage);
-    form.Add(ui::BarCaption("标签_代理操作记录_程序名称", 4, 62, "程序名称"));
-    form.Add(ui::BarCombo(kPicker, 70, 150));
-    form.Add(ui::BarCaption("标签_代理操作记录_代理昵称", 224, 62, "代理昵称"));
-    form.Add(ui::BarCombo(kNicknames, 290, 120));
-    form.Add(kit::ReportList(kList, ui::kPageListPlace).SetBorder(true));
-
-    ui::PageFurniture furniture;
-    furniture.word = kWord;
-    furniture.search = kit::Rect{420, ui::kBarTop, 52, ui::kBarHeight};
-    furniture.refresh = kit::Rect{480, ui::kBarTop, 66, ui::kBarHeight};
-    ui::AddPageFurniture(form, spec, furniture);
-    return form;
+    return PickerAndNameForm({console::TwinFormName(kAgentOperationLogWindow, role), "代理操作记录", kWord,
+                              "代理操作记录", "代理昵称", kNicknames, kList},
+                             spec);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ ui::DialogSpec Spec(WalletForm wallet) {
             spec.sampleHandOver = ui::HandOverText({{"程序编号", "1001"},
                                                     {"代理编号", "20001"},
                                                     {"代理昵称", "演示代理商"},
-                                                    {"代理钱包", "1250.00"}});
+                                                    {"代理钱包", "358.50"}});
             break;
         case WalletForm::SubAgent:
             spec.sampleHandOver = ui::HandOverText({{"程序编号", "1001"},
@@ -124,7 +124,7 @@ ui::DialogSpec Spec(WalletForm wallet) {
             break;
         case WalletForm::Own:
             spec.sampleHandOver = ui::HandOverText(
-                {{"程序名称", "演示网络验证"}, {"程序编号", "1001"}, {"钱包余额", "1250.00"}});
+                {{"程序名称", "演示网络验证"}, {"程序编号", "1001"}, {"钱包余额", "358.50"}});
             break;
     }
     return spec;

@@ -7,6 +7,7 @@
 #include "core/service_call.h"
 #include "kit/form.h"
 #include "ui/list_page_cells.h"
+#include "ui/list_page_spec.h"
 
 namespace agents {
 
@@ -41,5 +42,19 @@ inline ui::ColumnSpec Column(std::string title, int width, ui::CellFill text) {
 // A caption and the combo box beside it, as the filter bars of this area place them.
 void AddCaptionedCombo(kit::Form& form, const std::string& caption, const std::string& combo,
                        const std::string& text, int x, int captionWidth, int comboWidth);
+
+// A page of records filtered by a software picker and a name box ("程序名称" and a name caption),
+// with "搜索" and "刷新列表" beside them: the form with its list and page furniture (the page's word
+// names them), ready for ui::AttachListPage.
+struct PickerAndNamePage {
+    std::string formName;
+    std::string title;
+    std::string word;       // "代理操作记录": names the search, refresh, paging and page label
+    std::string filterWord;  // the filters' word: 组合框_<filterWord>_程序名称 ...
+    std::string nameCaption;
+    std::string nameBox;
+    std::string list;
+};
+kit::Form PickerAndNameForm(const PickerAndNamePage& page, ui::ListPageSpec& spec);
 
 }  // namespace agents

@@ -3,6 +3,8 @@
 #include "agents/agent_windows.h"
 #include "ui/hand_over.h"
 #include "ui/page_furniture.h"
+#include "ui/page_placement.h"
+#include "ui/palette.h"
 
 namespace agents {
 
@@ -12,6 +14,24 @@ void AddCaptionedCombo(kit::Form& form, const std::string& caption, const std::s
     form.Add(ui::BarCaption(caption, x, captionWidth, text).SetRect({x, kTop, captionWidth, ui::kBarHeight}));
     const int comboX = x + captionWidth + 4;
     form.Add(ui::BarCombo(combo, comboX, comboWidth).SetRect({comboX, kTop, comboWidth, ui::kBarHeight}));
+}
+
+kit::Form PickerAndNameForm(const PickerAndNamePage& page, ui::ListPageSpec& spec) {
+    kit::Form form(page.formName, page.title, ui::kPageWidth, ui::kPageHeight);
+    form.Background(ui::palette::kPage);
+    const std::string filters = page.filterWord + "_";
+    form.Add(ui::BarCaption("标签_" + filters + "程序名称", 4, 62, "程序名称"));
+    form.Add(ui::BarCombo("组合框_" + filters + "程序名称", 70, 150));
+    form.Add(ui::BarCaption("标签_" + filters + page.nameCaption, 224, 62, page.nameCaption));
+    form.Add(ui::BarCombo(page.nameBox, 290, 120));
+    form.Add(kit::ReportList(page.list, ui::kPageListPlace).SetBorder(true));
+
+    ui::PageFurniture furniture;
+    furniture.word = page.word;
+    furniture.search = kit::Rect{420, ui::kBarTop, 52, ui::kBarHeight};
+    furniture.refresh = kit::Rect{480, ui::kBarTop, 66, ui::kBarHeight};
+    ui::AddPageFurniture(form, spec, furniture);
+    return form;
 }
 
 std::string SampleAgent(core::Role role) {

@@ -9,9 +9,6 @@
 #include "core/text_codec.h"
 #include "ui/list_page.h"
 #include "ui/list_page_state.h"
-#include "ui/page_furniture.h"
-#include "ui/page_placement.h"
-#include "ui/palette.h"
 #include "ui/per_role.h"
 
 namespace agents {
@@ -70,21 +67,9 @@ ui::ListPageSpec Spec(core::Role role) {
 }
 
 kit::Form Form(core::Role role, ui::ListPageSpec& spec) {
-    kit::Form form(console::TwinFormName(kCardPurchaseLogWindow, role), kTitles.Of(role), ui::kPageWidth,
-                   ui::kPageHeight);
-    form.Background(ui::palette::kPage);
-    form.Add(ui::BarCaption("标签_代理购卡记录_程序名称", 4, 62, "程序名称"));
-    form.Add(ui::BarCombo(kPicker, 70, 150));
-    form.Add(ui::BarCaption("标签_代理购卡记录_代理名称", 224, 62, "代理名称"));
-    form.Add(ui::BarCombo(kAgentNames, 290, 120));
-    form.Add(kit::ReportList(kList, ui::kPageListPlace).SetBorder(true));
-
-    ui::PageFurniture furniture;
-    furniture.word = kWord;
-    furniture.search = kit::Rect{420, ui::kBarTop, 52, ui::kBarHeight};
-    furniture.refresh = kit::Rect{480, ui::kBarTop, 66, ui::kBarHeight};
-    ui::AddPageFurniture(form, spec, furniture);
-    return form;
+    return PickerAndNameForm({console::TwinFormName(kCardPurchaseLogWindow, role), kTitles.Of(role), kWord,
+                              "代理购卡记录", "代理名称", kAgentNames, kList},
+                             spec);
 }
 
 }  // namespace

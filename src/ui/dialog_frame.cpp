@@ -97,6 +97,7 @@ void AttachDialog(kit::Form& form, DialogSpec spec, core::ClientState& state) {
     form.AddCheck([parts](const kit::Form& checked) { return CheckDialog(checked, parts->spec); });
     if (!declared.sampleHandOver.empty()) form.SetSample(kSampleHandOver, declared.sampleHandOver);
     if (!declared.sampleSoftware.empty()) form.SetSample(kSampleSoftware, declared.sampleSoftware);
+    form.SetSample(kSampleRole, declared.role == core::Role::Agent ? "agent" : "developer");
     form.OnWindow(kit::EventKind::Created, [parts, &state](kit::Window& dialog, const kit::Event&) {
         OnCreated(dialog, *parts, state);
     });

@@ -88,13 +88,15 @@ struct DialogSpec {
     std::optional<kit::Point> toastAt;
 
     // What the screenshot tool hands the dialog to show it as an operator sees it: a hand-over
-    // text and a selected software number (kSampleHandOver / kSampleSoftware on the form).
+    // text and a selected software number (kSampleHandOver / kSampleSoftware on the form). The
+    // tool also logs in as the dialog's role first (kSampleRole, set from `role`).
     std::string sampleHandOver;
     std::string sampleSoftware;
 };
 
 inline constexpr const char* kSampleHandOver = "handOver";
 inline constexpr const char* kSampleSoftware = "selectedSoftware";
+inline constexpr const char* kSampleRole = "role";  // "developer" or "agent"
 
 void AttachDialog(kit::Form& form, DialogSpec spec, core::ClientState& state);
 

@@ -76,6 +76,13 @@ class AgentPageTest : public ::testing::Test {
         EXPECT_FALSE(requests.empty()) << page;
         return requests.empty() ? standin::RecordedRequest{} : requests.back();
     }
+    // The first row of a list whose cell in `column` reads `text`; 0 when none does.
+    int RowIn(kit::Handle window, const std::string& list, int column, const std::string& text) {
+        const kit::Control& control = d.Ctl(window, list);
+        for (int row = 1; row <= control.rowCount(); ++row)
+            if (control.Cell(row, column) == text) return row;
+        return 0;
+    }
     // Column `column` (from 1) of every row of a list.
     std::vector<std::string> Column(kit::Handle window, const std::string& list, int column) {
         std::vector<std::string> cells;

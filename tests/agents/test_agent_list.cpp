@@ -22,17 +22,8 @@ class AgentListTest : public AgentPageTest {
     int RowCount() { return d.Ctl(page_, kList).rowCount(); }
     std::size_t ListLoads() { return RequestsFor(Pages(role_).agentList).size(); }
     // The row of the agent with this number; 0 when the page does not show it.
-    int RowOfAgent(const std::string& number) {
-        for (int row = 1; row <= RowCount(); ++row)
-            if (Cell(row, 3) == number) return row;
-        return 0;
-    }
-    // The first row whose cell in `column` reads `text`; 0 when none does.
-    int RowWith(int column, const std::string& text) {
-        for (int row = 1; row <= RowCount(); ++row)
-            if (Cell(row, column) == text) return row;
-        return 0;
-    }
+    int RowOfAgent(const std::string& number) { return RowIn(page_, kList, 3, number); }
+    int RowWith(int column, const std::string& text) { return RowIn(page_, kList, column, text); }
 };
 
 class AgentListBothConsoles : public AgentListTest, public ::testing::WithParamInterface<Role> {};

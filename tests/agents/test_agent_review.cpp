@@ -14,12 +14,7 @@ class AgentReviewTest : public AgentPageTest {
   protected:
     kit::Handle Open(Role role) { return OpenAs(role, "代理", "代理审核"); }
     std::string Cell(int row, int column) { return d.Ctl(page_, kList).Cell(row, column); }
-    int RowWith(int column, const std::string& text) {
-        const kit::Control& list = d.Ctl(page_, kList);
-        for (int row = 1; row <= list.rowCount(); ++row)
-            if (list.Cell(row, column) == text) return row;
-        return 0;
-    }
+    int RowWith(int column, const std::string& text) { return RowIn(page_, kList, column, text); }
     // Three pages of one waiting application each.
     void QueueWaitingPages(Role role) {
         for (int i = 0; i < 3; ++i)

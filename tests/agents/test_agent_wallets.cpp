@@ -23,12 +23,7 @@ constexpr const char* kSoftwarePage = "testsoftlist0001";
 class AgentWalletTest : public AgentPageTest {
   protected:
     kit::Handle OpenAgentList(Role role) { return OpenAs(role, "代理", "代理列表"); }
-    int RowOfAgent(kit::Handle list, const std::string& number) {
-        const kit::Control& control = d.Ctl(list, kAgentList);
-        for (int row = 1; row <= control.rowCount(); ++row)
-            if (control.Cell(row, 3) == number) return row;
-        return 0;
-    }
+    int RowOfAgent(kit::Handle list, const std::string& number) { return RowIn(list, kAgentList, 3, number); }
     // The own credit dialog as the agent's software list opens it, with the console as parent.
     kit::Handle OpenOwnCredit(const std::string& number, const std::string& wallet) {
         d.state().handOver =
@@ -185,11 +180,11 @@ TEST_F(AgentWalletTest, TheOwnCreditPaysFromTheAccountAndReloadsTheSoftwareListO
     d.Click(software, "按钮_代理软件列表_下一页");
     ASSERT_EQ(d.Text(software, "标签_代理软件列表_记录页数"), "当前显示第 2 页记录,共 3 页记录");
 
-    kit::Handle credit = OpenOwnCredit("1001", "1250.00");
+    kit::Handle credit = OpenOwnCredit("1001", "358.50");
     ASSERT_TRUE(d.IsOpen(credit));
     EXPECT_EQ(d.Win(credit).parent(), console_);
     EXPECT_EQ(d.Text(credit, "编辑框_程序名称"), "演示网络验证");
-    EXPECT_EQ(d.Text(credit, kWallet), "1250.00");
+    EXPECT_EQ(d.Text(credit, kWallet), "358.50");
     EXPECT_EQ(d.Text(credit, ui::kDialogHeading), "代理在线充值");
     EXPECT_FALSE(d.HasControl(credit, kRemark));
     EXPECT_EQ(d.Text(credit, kAmount), "0.00");
@@ -210,7 +205,7 @@ TEST_F(AgentWalletTest, TheOwnCreditPaysFromTheAccountAndReloadsTheSoftwareListO
     EXPECT_EQ(reloads[0].Value("page"), "2");
 
     // The page has been closed meanwhile: nothing is reloaded, nothing goes wrong.
-    credit = OpenOwnCredit("1001", "1550.00");
+    credit = OpenOwnCredit("1001", "658.50");
     d.Win(software).Destroy();
     d.ClearRequests();
     d.Type(credit, kAmount, "1");
@@ -227,7 +222,7 @@ TEST_F(AgentWalletTest, TheOwnCreditPaysFromTheAccountAndReloadsTheSoftwareListO
     EXPECT_EQ(FieldNames(request), (std::vector<std::string>{"token", "number", "page"}));
     EXPECT_EQ(Column(log, kLogList, 5)[0], "1.00");
     EXPECT_EQ(Column(log, kLogList, 5)[1], "300.00");
-    EXPECT_EQ(Column(log, kLogList, 4)[0], "1550.00");
+    EXPECT_EQ(Column(log, kLogList, 4)[0], "658.50");
     EXPECT_EQ(d.Text(log, "标签_代理钱包充值日志_记录页数"), "当前显示第 1 页记录,共 1 页记录");
 }
 

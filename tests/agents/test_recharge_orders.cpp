@@ -18,12 +18,7 @@ class RechargeOrderTest : public AgentPageTest {
   protected:
     kit::Handle Open(Role role) { return OpenAs(role, "财务", "充值记录"); }
     std::string Cell(int row, int column) { return d.Ctl(page_, kList).Cell(row, column); }
-    int RowWith(int column, const std::string& text) {
-        const kit::Control& list = d.Ctl(page_, kList);
-        for (int row = 1; row <= list.rowCount(); ++row)
-            if (list.Cell(row, column) == text) return row;
-        return 0;
-    }
+    int RowWith(int column, const std::string& text) { return RowIn(page_, kList, column, text); }
     // A page of four orders, one of each status and one of an unknown status, on page `page` of 3.
     void QueueFourOrders(Role role) {
         d.QueueReply(role, Pages(role).orderList,
