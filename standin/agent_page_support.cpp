@@ -13,12 +13,9 @@ std::optional<Caller> CallerOf(PageContext& context) {
 }
 
 std::optional<Caller> CallerOf(PageContext& context, core::Role role) {
-    const std::string token = context.request.Value("token");
-    if (token.empty()) return std::nullopt;
-    const auto& tokens = context.data.ForRole(role).tokens;
-    const auto found = tokens.find(token);
-    if (found == tokens.end()) return std::nullopt;
-    return Caller{role, found->second};
+    const std::optional<std::string> owner = context.TokenOwner(role);
+    if (!owner) return std::nullopt;
+    return Caller{role, *owner};
 }
 
 bool IsCallers(const StoreData& data, const Caller& caller, std::int64_t software) {

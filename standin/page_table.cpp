@@ -15,9 +15,13 @@ std::string RecordedRequest::Value(std::string_view key) const {
 }
 
 std::optional<std::string> PageContext::TokenOwner() const {
+    return TokenOwner(request.role);
+}
+
+std::optional<std::string> PageContext::TokenOwner(core::Role role) const {
     const FormField* token = request.Field("token");
     if (!token || token->value.empty()) return std::nullopt;
-    const auto& tokens = data.ForRole(request.role).tokens;
+    const auto& tokens = data.ForRole(role).tokens;
     const auto found = tokens.find(token->value);
     if (found == tokens.end()) return std::nullopt;
     return found->second;

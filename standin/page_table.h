@@ -40,6 +40,8 @@ struct PageContext {
     // The user name the request's "token" field was handed out to by a login of
     // the request's role; nullopt for an unknown or missing token.
     std::optional<std::string> TokenOwner() const;
+    // The same for a login of another role (a page of one service read with the other's token).
+    std::optional<std::string> TokenOwner(core::Role role) const;
     // The account of that user in the request's role, or null.
     Account* TokenAccount() const;
 };
