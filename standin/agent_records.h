@@ -5,7 +5,6 @@
 // agents bought. Part of StoreData (its `agents`), reached under the store's lock.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,7 +115,6 @@ struct AgentData {
     std::vector<WalletCredit> credits;                 // newest last
     std::vector<RechargeOrder> orders;                 // newest last
     std::vector<CardPurchase> purchases;               // newest last
-    std::map<std::string, std::int64_t> accountCents;  // agent user name -> account balance
     std::int64_t nextAgentNumber = 40001;
 
     // The cooperation of agent `number` on `software` under `superior`; null when there is none.

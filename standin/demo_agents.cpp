@@ -83,7 +83,6 @@ void SeedAgents(AgentData& agents, const std::string& developer, const std::stri
         {1002, 30001, "lijishuma", "李记数码", 0, false, 2000},
     };
     for (const DemoAgent& demo : subAgents) agents.agents.push_back(Agent(demo, demoAgent, ++index));
-    agents.accountCents[demoAgent] = 80000;
 }
 
 void SeedApplications(AgentData& agents, const std::string& developer, const std::string& demoAgent) {

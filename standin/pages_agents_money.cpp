@@ -6,6 +6,7 @@
 // agent that is not the caller's or is disabled; "-104" / "-105" as each credit form names them;
 // a wallet log of an agent the caller does not have is "-1".
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,16 +83,19 @@ std::string SubAgentCredit(PageContext& context) {
     return "1";
 }
 
-// An agent tops its own wallet of the software up from its account balance.
+// An agent tops its own wallet of the software up from the balance of its account (the one its
+// account popup shows).
 std::string OwnCredit(PageContext& context) {
     Credit credit = ReadCredit(context);
     if (!credit.failure.empty()) return credit.failure;
     AgentRecord* own = context.data.agents.Own(*credit.software, credit.caller->user);
     if (!own || own->state != 0) return "-103";
     if (!own->permissions[kOnlineTopUpPermission - 1]) return "-104";
-    std::int64_t& account = context.data.agents.accountCents[credit.caller->user];
-    if (account < credit.cents) return "-105";
-    account -= credit.cents;
+    Account* account = context.TokenAccount();
+    if (!account) return kBad;
+    const std::int64_t balanceCents = std::llround(account->balance * 100);
+    if (balanceCents < credit.cents) return "-105";
+    account->balance = static_cast<double>(balanceCents - credit.cents) / 100;
     context.data.agents.Credit(*own, credit.cents, "在线充值");
     NoteForAgent(context, *credit.caller, *credit.software, "在线充值 " + MoneyText(credit.cents) + " 元");
     return "1";

@@ -49,7 +49,7 @@ void AddCaptionedCombo(kit::Form& form, const std::string& caption, const std::s
 struct PickerAndNamePage {
     std::string formName;
     std::string title;
-    std::string word;       // "代理操作记录": names the search, refresh, paging and page label
+    std::string word;        // "代理操作记录": names the search, refresh, paging and page label
     std::string filterWord;  // the filters' word: 组合框_<filterWord>_程序名称 ...
     std::string nameCaption;
     std::string nameBox;

@@ -1,6 +1,8 @@
 // Agents' wallets: the credit dialog in its three forms (what it shows and sends, its replies, the
 // list it reloads, an opener closed meanwhile) and the wallet log in its three forms.
 #include "agent_page_fixture.h"
+#include "standin/demo_data.h"
+#include "standin/store.h"
 #include "ui/dialog_furniture.h"
 #include "ui/hand_over.h"
 #include "ui/list_page.h"
@@ -213,6 +215,13 @@ TEST_F(AgentWalletTest, TheOwnCreditPaysFromTheAccountAndReloadsTheSoftwareListO
     EXPECT_EQ(d.LastToast(), "代理充值成功");
     EXPECT_FALSE(d.IsOpen(credit));
     EXPECT_TRUE(RequestsFor(kSoftwarePage).empty());
+    // Both sums came out of the account's own balance (326.00 in the demo).
+    d.standin().service().store().With([](standin::StoreData& data) {
+        const standin::Account* account =
+            data.ForRole(Role::Agent).FindAccount(std::string(standin::kDemoAgentUser));
+        ASSERT_NE(account, nullptr);
+        EXPECT_DOUBLE_EQ(account->balance, 25.0);
+    });
 
     // The own wallet log lists both credits, newest first, without an agent number.
     d.state().handOver = ui::HandOverText({{"程序编号", "1001"}});
