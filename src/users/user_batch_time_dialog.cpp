@@ -1,0 +1,62 @@
+// "用户批量充值" (developer console): adds the same time to all, the expired or the not expired end
+// users of the software chosen in its own picker. After a success it reloads the developer user list
+// that opened it at its shown page and closes.
+#include "ui/dialog_frame.h"
+#include "ui/page_furniture.h"
+#include "ui/time_top_up.h"
+#include "users/dialog_look.h"
+#include "users/user_pages.h"
+#include "users/user_windows.h"
+#include "users/users_forms.h"
+
+namespace users {
+namespace {
+
+constexpr const char* kPicker = "组合框_用户充值_程序范围";
+constexpr const char* kSubmit = "按钮_编辑";
+constexpr kit::Point kToastAt{39, 137};
+
+kit::Form BatchForm() {
+    kit::Form form = look::DialogForm(kUserBatchTimeDialog, 360, 300, "用户批量充值");
+    form.Add(look::Caption("标签_程序范围", {20, 60}, "程序范围"));
+    form.Add(kit::ComboBox(kPicker, {100, 60, 230, look::kRowHeight}).SetBorder(true));
+    ui::AddBatchScopeChoice(form, {20, 100}, "用户范围");
+    ui::AddTimeUnitChoice(form, {20, 140});
+    form.Add(look::Caption("标签_操作数值", {20, 180}, "操作数值"));
+    form.Add(look::Box(ui::kTimeAmountBox, {100, 180, 230, look::kRowHeight}, "0"));
+    look::AddButtons(form, kSubmit, "编辑", 240);
+    ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 282, 40});
+    return form;
+}
+
+ui::DialogSpec BatchSpec() {
+    ui::DialogSpec spec;
+    spec.role = core::Role::Developer;
+    spec.picker = ui::PickerSpec{kPicker, ui::PickerRows::Skip};
+    spec.toastAt = kToastAt;
+
+    ui::DialogSubmit& save = spec.submits.emplace_back();
+    save.button = kSubmit;
+    save.checks = {ui::BatchScopeChosen("请选择用户范围."), ui::TimeUnitChosen()};
+    save.pageName = std::string(kBatchAddTimePage);
+    save.fields = {ui::Raw("number", ui::PickedSoftwareOf(kPicker)), ui::BatchScopeField(),
+                   ui::TimeUnitField(), ui::TimeAmountField()};
+    save.messages = {"用户时间添加成功.",
+                     {{"-101", "用户时间添加失败,数据提交不合法或登录已过期."},
+                      {"-102", "用户时间添加失败,该账户已在异地登录."},
+                      {"-103", "用户时间添加失败,程序不存在,请重试."}},
+                     "用户时间添加失败,请重试."};
+    save.refreshOpener = ui::Reload::ShownPage;
+    save.closeOnSuccess = true;
+    return spec;
+}
+
+}  // namespace
+
+void RegisterUserBatchTimeDialog(kit::FormRegistry& forms, core::ClientState& state) {
+    kit::Form form = BatchForm();
+    ui::AttachDialog(form, BatchSpec(), state);
+    forms.Add(std::move(form));
+}
+
+}  // namespace users
