@@ -59,10 +59,10 @@ EndUserRecord DemoUser(std::mt19937_64& random, int index, const std::string& na
     if (index % 9 == 5) user.state = kEndUserDisabled;
     user.ip = Ip(random);
     user.place = kPlaces[static_cast<std::size_t>(index) % kPlaces.size()];
-    user.machineCode = index % 5 == 3 ? "" : Hex(random, 32, "0123456789ABCDEF");
-    if (index % 6 == 1) user.remark = "老客户,续费优惠";
+    user.machineCode = index % 5 == 4 ? "" : Hex(random, 32, "0123456789ABCDEF");
+    if (index % 6 == 3) user.remark = "老客户,续费优惠";
     if (index % 7 == 4) user.remark = "测试账号";
-    if (index % 8 == 0) user.data = "{\"vip\":1,\"theme\":\"dark\"}";
+    if (index % 4 == 3) user.data = "{\"vip\":1,\"theme\":\"dark\"}";
     user.email = name + "@example.com";
     user.registeredAt = Time(2025, 1 + index % 12, 1 + index % 27, 10 + index % 9, index * 3 % 60);
     user.lastLoginAt = Time(2026, 12, 1 + index % 13, 8 + index % 14, index * 11 % 60, index % 60);
@@ -90,7 +90,7 @@ void AddRechargeLog(SoftwareEndUsers& software, std::mt19937_64& random, const s
 
 void AddSessions(SoftwareEndUsers& software, std::mt19937_64& random, int count) {
     for (int i = 0; i < count && i < static_cast<int>(software.users.size()); ++i) {
-        const EndUserRecord& user = software.users[static_cast<std::size_t>(i * 2 % software.users.size())];
+        const EndUserRecord& user = software.users[static_cast<std::size_t>(i * 3 % software.users.size())];
         SessionRecord session;
         const bool single = i % 5 == 4;
         session.name =

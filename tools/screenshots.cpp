@@ -5,6 +5,7 @@
 // instead of opening browsers or dialogs.
 #include <QApplication>
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -99,7 +100,10 @@ int main(int argc, char** argv) {
     for (const auto& name : names) {
         bool saved = false;
         const std::string path = QDir(folder).filePath(QString::fromStdString(name + ".png")).toStdString();
-        for (const auto& login : logins) {
+        // An agent form is looked at under the agent's login first, so that it shows the agent's data.
+        std::vector<Login> order = logins;
+        if (name.ends_with(".agent")) std::reverse(order.begin(), order.end());
+        for (const auto& login : order) {
             if (login.reply.ok)
                 core::RecordLogin(state.login, login.reply.token, login.reply.displayName, login.user);
             // A dialog shows the record it is normally handed.

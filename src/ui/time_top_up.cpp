@@ -76,7 +76,7 @@ std::string TimeAmountText(std::string_view text) {
 }
 
 void AddTimeUnitChoice(kit::Form& form, kit::Point at, const std::string& caption) {
-    AddChoice(form, at, caption, TimeUnitBoxes(), {"分", "时", "天", "周", "月", "年"}, 44);
+    AddChoice(form, at, caption, TimeUnitBoxes(), {"分", "时", "天", "周", "月", "年"}, 42);
 }
 
 void AddBatchScopeChoice(kit::Form& form, kit::Point at, const std::string& caption) {

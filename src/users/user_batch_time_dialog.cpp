@@ -17,7 +17,7 @@ constexpr const char* kSubmit = "按钮_编辑";
 constexpr kit::Point kToastAt{39, 137};
 
 kit::Form BatchForm() {
-    kit::Form form = look::DialogForm(kUserBatchTimeDialog, 360, 300, "用户批量充值");
+    kit::Form form = look::DialogForm(kUserBatchTimeDialog, 380, 300, "用户批量充值");
     form.Add(look::Caption("标签_程序范围", {20, 60}, "程序范围"));
     form.Add(kit::ComboBox(kPicker, {100, 60, 230, look::kRowHeight}).SetBorder(true));
     ui::AddBatchScopeChoice(form, {20, 100}, "用户范围");

@@ -52,7 +52,7 @@ ui::DialogSpec DataSpec(core::Role role) {
     spec.handOver = ui::HandOverRule::JsonValue;
     spec.members = {{"程序编号"}, {"用户名"}};
     spec.toastAt = kToastAt;
-    spec.previewHandOver = PreviewUserRecord();
+    spec.sampleHandOver = SampleUserRecord();
 
     ui::DialogLoad& load = spec.load.emplace();
     load.pageName = std::string(pages.loadData);

@@ -58,7 +58,7 @@ ui::DialogSpec DetailsSpec(core::Role role) {
     spec.handOver = ui::HandOverRule::JsonValue;
     spec.members = {{"程序编号"}, {"用户名"}};
     spec.closeControls = {look::kCloseLabel};
-    spec.previewHandOver = PreviewUserRecord();
+    spec.sampleHandOver = SampleUserRecord();
     ui::DialogLoad& load = spec.load.emplace();
     load.pageName = std::string(UserPagesOf(role).details);
     load.fields = {ui::Raw("number", ui::Kept("程序编号")), ui::Encoded("name", ui::Kept("用户名"))};

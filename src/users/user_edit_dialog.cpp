@@ -51,7 +51,7 @@ ui::DialogSpec EditSpec(core::Role role) {
     spec.members = {{"程序编号"}, {"用户名"}, {"用户状态"}};
     spec.onCreated = ShowKeptState;
     spec.toastAt = kToastAt;
-    spec.previewHandOver = PreviewUserRecord();
+    spec.sampleHandOver = SampleUserRecord();
 
     ui::DialogSubmit& save = spec.submits.emplace_back();
     save.button = kSubmit;

@@ -37,16 +37,16 @@ struct ImportState {
 };
 
 kit::Form ImportForm() {
-    kit::Form form = look::DialogForm(kUserImportDialog, 460, 380, "导入用户");
+    kit::Form form = look::DialogForm(kUserImportDialog, 520, 380, "导入用户");
     form.Add(look::Caption("标签_选择程序", {20, 60}, "选择程序"));
-    form.Add(kit::ComboBox(kPicker, {100, 60, 330, look::kRowHeight}).SetBorder(true));
+    form.Add(kit::ComboBox(kPicker, {100, 60, 390, look::kRowHeight}).SetBorder(true));
     form.Add(look::Caption("标签_选择文件", {20, 100}, "选择文件"));
-    form.Add(look::ReadOnlyBox(kFileNameBox, {100, 100, 220, look::kRowHeight}));
-    form.Add(ui::AccentButton(kChooseFile, {330, 100, 100, look::kRowHeight}, "选择文件"));
+    form.Add(look::ReadOnlyBox(kFileNameBox, {100, 100, 280, look::kRowHeight}));
+    form.Add(ui::AccentButton(kChooseFile, {390, 100, 100, look::kRowHeight}, "选择文件"));
     form.Add(look::Caption("标签_上传说明", {20, 140}, "上传说明"));
-    form.Add(look::Box(kHelpBox, {100, 140, 330, 100}, kHelpText).SetMultiline(true).SetReadOnly(true));
+    form.Add(look::Box(kHelpBox, {100, 140, 390, 100}, kHelpText).SetMultiline(true).SetReadOnly(true));
     form.Add(look::Caption("标签_检测结果", {20, 250}, "检测结果"));
-    form.Add(look::ReadOnlyBox(kResultBox, {100, 250, 330, look::kRowHeight}));
+    form.Add(look::ReadOnlyBox(kResultBox, {100, 250, 390, look::kRowHeight}));
     look::AddButtons(form, kUpload, "开始导入", 310);
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 232, 40});
     return form;

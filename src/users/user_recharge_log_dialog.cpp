@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kList = "超级列表框_用户充值日志";
 constexpr kit::Point kToastAt{342, 292};
-constexpr int kWidth = 1010;
+constexpr int kWidth = 1030;
 constexpr int kHeight = 600;
 
 std::string TypeName(const std::string& code) {
@@ -28,12 +28,12 @@ std::string TypeName(const std::string& code) {
 kit::Form LogForm(core::Role role, ui::ListPageSpec& list) {
     kit::Form form = look::DialogForm(console::TwinFormName(kUserRechargeLogDialog, role), kWidth, kHeight,
                                       "用户充值日志");
-    form.Add(kit::ReportList(kList, {20, 50, 970, 486}).SetBorder(true));
+    form.Add(kit::ReportList(kList, {20, 50, 990, 486}).SetBorder(true));
     ui::PageFurniture furniture;
     furniture.word = "用户充值日志";
-    furniture.pageLabel = {430, 550, 340, ui::kBarHeight};
-    furniture.previous = {796, 550, 90, ui::kBarHeight};
-    furniture.next = {900, 550, 90, ui::kBarHeight};
+    furniture.pageLabel = {450, 550, 340, ui::kBarHeight};
+    furniture.previous = {816, 550, 90, ui::kBarHeight};
+    furniture.next = {920, 550, 90, ui::kBarHeight};
     furniture.toastAt = kToastAt;
     ui::AddPageFurniture(form, list, furniture);
     return form;
@@ -73,7 +73,7 @@ void RegisterUserRechargeLogDialog(kit::FormRegistry& forms, core::ClientState& 
     spec.members = {{"程序编号"}, {"用户名"}};
     spec.closeControls = {look::kCloseLabel};
     spec.toastAt = kToastAt;
-    spec.previewHandOver = PreviewUserRecord();
+    spec.sampleHandOver = SampleUserRecord();
     spec.list = std::move(list);
     ui::AttachDialog(form, std::move(spec), state);
     forms.Add(std::move(form));

@@ -19,7 +19,7 @@ constexpr const char* kSubmit = "按钮_编辑";
 constexpr kit::Point kToastAt{39, 102};
 
 kit::Form TimeForm(core::Role role) {
-    kit::Form form = look::DialogForm(console::TwinFormName(kUserTimeDialog, role), 360, 260, "用户充值");
+    kit::Form form = look::DialogForm(console::TwinFormName(kUserTimeDialog, role), 380, 260, "用户充值");
     form.Add(look::Caption("标签_用户名", {20, 60}, "用户名"));
     form.Add(look::ReadOnlyBox(kNameBox, {100, 60, 230, look::kRowHeight}));
     ui::AddTimeUnitChoice(form, {20, 100});
@@ -37,7 +37,7 @@ ui::DialogSpec TimeSpec(core::Role role) {
     spec.members = {{"程序编号"}, {"用户名"}};
     spec.onCreated = [](kit::Window& dialog) { dialog[kNameBox].SetText(ui::Frame(dialog).kept["用户名"]); };
     spec.toastAt = kToastAt;
-    spec.previewHandOver = PreviewUserRecord();
+    spec.sampleHandOver = SampleUserRecord();
 
     ui::DialogSubmit& save = spec.submits.emplace_back();
     save.button = kSubmit;

@@ -27,6 +27,6 @@ void RegisterUserImportDialog(kit::FormRegistry& forms, core::ClientState& state
 
 // The record the dialogs show when they are looked at on their own (screenshots): a demo user of
 // the first demo software.
-std::string PreviewUserRecord();
+std::string SampleUserRecord();
 
 }  // namespace users

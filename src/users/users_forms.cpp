@@ -5,8 +5,8 @@
 
 namespace users {
 
-std::string PreviewUserRecord() {
-    return ui::HandOverText({{"程序编号", "1001"}, {"用户名", "zhangwei88"}});
+std::string SampleUserRecord() {
+    return ui::HandOverText({{"程序编号", "1001"}, {"用户名", "wanglei666"}});
 }
 
 void RegisterUserForms(kit::FormRegistry& forms, core::ClientState& state) {

@@ -14,7 +14,6 @@ TEST_F(RegisteredFormsTest, EveryRegisteredFormMirrorsItsModel) {
     if (names.empty()) std::printf("no forms are registered yet\n");
     for (const auto& name : names) {
         SCOPED_TRACE(name);
-        if (const kit::Form* form = desktop().forms().Find(name); form && form->preview()) form->preview();
         desktop().Open(name);
         desktop().PumpPendingEvents();
         presentation().Sync();
