@@ -10,8 +10,8 @@
 namespace ui {
 namespace {
 
-constexpr int kCaptionWidth = 70;
-constexpr int kBoxHeight = 28;
+constexpr int kCaptionWidth = 80;  // as ui::AddCaptioned
+constexpr int kBoxHeight = 30;
 
 // The text with full-width ASCII (U+FF01..U+FF5E) and the ideographic space (U+3000) as ASCII.
 std::string AsciiForms(std::string_view text) {

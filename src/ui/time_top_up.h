@@ -25,8 +25,9 @@ inline constexpr const char* kTimeAmountBox = "编辑框_操作数值";
 // 32-bit range saturates at its end instead of wrapping: "12天" -> "12", "１.5" -> "1", "" -> "0".
 std::string TimeAmountText(std::string_view text);
 
-// A caption (its name "标签_" + the caption) at `at`, 70 wide, and the group's boxes after it (units
-// 42 apart, scopes 76); the first box is checked, and clicks keep exactly one box checked.
+// A caption (its name "标签_" + the caption) at `at`, 80 wide as a captioned row's, and the group's
+// boxes after it (units 42 apart, scopes 76); the first box is checked, and clicks keep exactly one box
+// checked.
 void AddTimeUnitChoice(kit::Form& form, kit::Point at, const std::string& caption = "充值方式");
 void AddBatchScopeChoice(kit::Form& form, kit::Point at, const std::string& caption);
 

@@ -2,9 +2,9 @@
 // users of the software chosen in its own picker. After a success it reloads the developer user list
 // that opened it at its shown page and closes.
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/page_furniture.h"
 #include "ui/time_top_up.h"
-#include "users/dialog_look.h"
 #include "users/user_pages.h"
 #include "users/user_windows.h"
 #include "users/users_forms.h"
@@ -17,15 +17,14 @@ constexpr const char* kSubmit = "按钮_编辑";
 constexpr kit::Point kToastAt{39, 137};
 
 kit::Form BatchForm() {
-    kit::Form form = look::DialogForm(kUserBatchTimeDialog, 380, 300, "用户批量充值");
-    form.Add(look::Caption("标签_程序范围", {20, 60}, "程序范围"));
-    form.Add(kit::ComboBox(kPicker, {100, 60, 230, look::kRowHeight}).SetBorder(true));
+    kit::Form form = ui::DialogForm(kUserBatchTimeDialog, "用户批量充值", 380, 300);
+    ui::AddCaptioned(form, "程序范围", 60, kit::ComboBox(kPicker, {}).SetBorder(true));
     ui::AddBatchScopeChoice(form, {20, 100}, "用户范围");
     ui::AddTimeUnitChoice(form, {20, 140});
-    form.Add(look::Caption("标签_操作数值", {20, 180}, "操作数值"));
-    form.Add(look::Box(ui::kTimeAmountBox, {100, 180, 230, look::kRowHeight}, "0"));
-    look::AddButtons(form, kSubmit, "编辑", 240);
-    ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 282, 40});
+    ui::AddCaptioned(form, "操作数值", 180, kit::EditBox(ui::kTimeAmountBox, {}, "0"));
+    form.Add(ui::AccentButton(kSubmit, {90, 240, 90, 34}, "编辑"));
+    form.Add(ui::CloseButton({200, 240, 90, 34}));
+    ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 302, 40});
     return form;
 }
 

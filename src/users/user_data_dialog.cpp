@@ -6,8 +6,9 @@
 #include "core/json_object.h"
 #include "core/text_codec.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/page_furniture.h"
-#include "users/dialog_look.h"
+#include "ui/palette.h"
 #include "users/user_pages.h"
 #include "users/user_windows.h"
 #include "users/users_forms.h"
@@ -21,15 +22,21 @@ constexpr const char* kDataBox = "编辑框_用户数据";
 constexpr const char* kSubmit = "按钮_编辑";
 constexpr kit::Point kToastAt{59, 251};
 
+// A caption whose text starts with a blank, as the form has it, beside a box at (110, top).
+void AddBox(kit::Form& form, const std::string& caption, int top, kit::Control box, int height) {
+    form.Add(kit::Label("标签_" + caption, {20, top, 80, 30}, " " + caption)
+                 .SetAlign(kit::TextAlign::Right)
+                 .SetTextColour(ui::palette::kCaption));
+    form.Add(box.SetRect({110, top, 290, height}).SetBorder(true));
+}
+
 kit::Form DataForm(core::Role role) {
-    kit::Form form = look::DialogForm(console::TwinFormName(kUserDataDialog, role), 420, 400, "用户数据");
-    form.Add(look::Caption("标签_机器码", {20, 60}, " 机器码"));
-    form.Add(look::Box(kMachineCodeBox, {100, 60, 290, look::kRowHeight}));
-    form.Add(look::Caption("标签_用户备注", {20, 100}, " 用户备注"));
-    form.Add(look::Box(kRemarkBox, {100, 100, 290, 90}).SetMultiline(true));
-    form.Add(look::Caption("标签_用户数据", {20, 200}, " 用户数据"));
-    form.Add(look::Box(kDataBox, {100, 200, 290, 110}).SetMultiline(true));
-    look::AddButtons(form, kSubmit, "编辑", 340);
+    kit::Form form = ui::DialogForm(console::TwinFormName(kUserDataDialog, role), "用户数据", 430, 400);
+    AddBox(form, "机器码", 60, kit::EditBox(kMachineCodeBox, {}), 30);
+    AddBox(form, "用户备注", 100, kit::EditBox(kRemarkBox, {}).SetMultiline(true), 90);
+    AddBox(form, "用户数据", 200, kit::EditBox(kDataBox, {}).SetMultiline(true), 110);
+    form.Add(ui::AccentButton(kSubmit, {115, 340, 90, 34}, "编辑"));
+    form.Add(ui::CloseButton({225, 340, 90, 34}));
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 302, 40});
     return form;
 }

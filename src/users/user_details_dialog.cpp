@@ -5,8 +5,8 @@
 #include "core/json_object.h"
 #include "core/text_codec.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/list_page_state.h"
-#include "users/dialog_look.h"
 #include "users/user_pages.h"
 #include "users/user_windows.h"
 #include "users/users_forms.h"
@@ -29,13 +29,11 @@ constexpr DetailBox kDetailBoxes[] = {
 };
 
 kit::Form DetailsForm(core::Role role) {
-    kit::Form form = look::DialogForm(console::TwinFormName(kUserDetailsDialog, role), 360, 340, "用户详情");
-    form.Add(look::Caption("标签_用户名", {20, 60}, "用户名"));
-    form.Add(look::ReadOnlyBox(kNameBox, {100, 60, 230, look::kRowHeight}));
+    kit::Form form = ui::DialogForm(console::TwinFormName(kUserDetailsDialog, role), "用户详情", 380, 340);
+    ui::AddCaptioned(form, "用户名", 60, kit::EditBox(kNameBox, {}).SetReadOnly(true));
     int top = 100;
     for (const DetailBox& detail : kDetailBoxes) {
-        form.Add(look::Caption(std::string("标签_") + detail.caption, {20, top}, detail.caption));
-        form.Add(look::ReadOnlyBox(detail.box, {100, top, 230, look::kRowHeight}));
+        ui::AddCaptioned(form, detail.caption, top, kit::EditBox(detail.box, {}).SetReadOnly(true));
         top += 38;
     }
     return form;
@@ -57,7 +55,7 @@ ui::DialogSpec DetailsSpec(core::Role role) {
     spec.role = role;
     spec.handOver = ui::HandOverRule::JsonValue;
     spec.members = {{"程序编号"}, {"用户名"}};
-    spec.closeControls = {look::kCloseLabel};
+    spec.closeControls = {ui::kDialogCloseLabel};
     spec.sampleHandOver = SampleUserRecord();
     ui::DialogLoad& load = spec.load.emplace();
     load.pageName = std::string(UserPagesOf(role).details);

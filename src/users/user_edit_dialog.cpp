@@ -3,10 +3,10 @@
 // reloads the list at its shown page and closes.
 #include "console/form_names.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/list_page_state.h"
 #include "ui/page_furniture.h"
 #include "ui/radio_pair.h"
-#include "users/dialog_look.h"
 #include "users/user_pages.h"
 #include "users/user_windows.h"
 #include "users/users_forms.h"
@@ -21,16 +21,15 @@ const ui::RadioGroup kStateBoxes = {"选择框_正常", "选择框_禁用"};
 constexpr kit::Point kToastAt{39, 102};
 
 kit::Form EditForm(core::Role role) {
-    kit::Form form = look::DialogForm(console::TwinFormName(kUserEditDialog, role), 360, 260, "用户编辑");
-    form.Add(look::Caption("标签_用户名", {20, 60}, "用户名"));
-    form.Add(look::ReadOnlyBox(kNameBox, {100, 60, 220, look::kRowHeight}));
-    form.Add(look::Caption("标签_用户密码", {20, 100}, "用户密码"));
-    form.Add(look::Box(kPasswordBox, {100, 100, 220, look::kRowHeight}).SetInputStyle(kit::kInputMasked));
-    form.Add(look::Caption("标签_用户状态", {20, 140}, "用户状态"));
-    form.Add(kit::CheckBox(kStateBoxes[0], {100, 140, 70, look::kRowHeight}, "正常").SetChecked(true));
-    form.Add(kit::CheckBox(kStateBoxes[1], {180, 140, 70, look::kRowHeight}, "禁用"));
-    look::AddButtons(form, kSubmit, "编辑", 200);
-    ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 282, 40});
+    kit::Form form = ui::DialogForm(console::TwinFormName(kUserEditDialog, role), "用户编辑", 380, 260);
+    ui::AddCaptioned(form, "用户名", 60, kit::EditBox(kNameBox, {}).SetReadOnly(true));
+    ui::AddCaptioned(form, "用户密码", 100, kit::EditBox(kPasswordBox, {}).SetInputStyle(kit::kInputMasked));
+    const int left = ui::AddCaptioned(form, "用户状态", 140,
+                                      kit::CheckBox(kStateBoxes[0], {}, "正常").SetChecked(true), 70);
+    form.Add(kit::CheckBox(kStateBoxes[1], {left + 80, 140, 70, 30}, "禁用"));
+    form.Add(ui::AccentButton(kSubmit, {90, 200, 90, 34}, "编辑"));
+    form.Add(ui::CloseButton({200, 200, 90, 34}));
+    ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 302, 40});
     ui::AttachRadioPair(form, kStateBoxes);
     return form;
 }

@@ -5,9 +5,10 @@
 #include "core/text_codec.h"
 #include "kit/desktop.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/list_page_state.h"
 #include "ui/page_furniture.h"
-#include "users/dialog_look.h"
+#include "ui/palette.h"
 #include "users/user_import_check.h"
 #include "users/user_pages.h"
 #include "users/user_windows.h"
@@ -37,17 +38,22 @@ struct ImportState {
 };
 
 kit::Form ImportForm() {
-    kit::Form form = look::DialogForm(kUserImportDialog, 520, 380, "导入用户");
-    form.Add(look::Caption("标签_选择程序", {20, 60}, "选择程序"));
-    form.Add(kit::ComboBox(kPicker, {100, 60, 390, look::kRowHeight}).SetBorder(true));
-    form.Add(look::Caption("标签_选择文件", {20, 100}, "选择文件"));
-    form.Add(look::ReadOnlyBox(kFileNameBox, {100, 100, 280, look::kRowHeight}));
-    form.Add(ui::AccentButton(kChooseFile, {390, 100, 100, look::kRowHeight}, "选择文件"));
-    form.Add(look::Caption("标签_上传说明", {20, 140}, "上传说明"));
-    form.Add(look::Box(kHelpBox, {100, 140, 390, 100}, kHelpText).SetMultiline(true).SetReadOnly(true));
-    form.Add(look::Caption("标签_检测结果", {20, 250}, "检测结果"));
-    form.Add(look::ReadOnlyBox(kResultBox, {100, 250, 390, look::kRowHeight}));
-    look::AddButtons(form, kUpload, "开始导入", 310);
+    kit::Form form = ui::DialogForm(kUserImportDialog, "导入用户", 520, 380);
+    ui::AddCaptioned(form, "选择程序", 60, kit::ComboBox(kPicker, {}).SetBorder(true), 380);
+    // The file name box and the button that fills it share the caption "选择文件".
+    ui::AddCaptioned(form, "选择文件", 100, kit::EditBox(kFileNameBox, {}).SetReadOnly(true), 270);
+    form.Add(ui::AccentButton(kChooseFile, {390, 100, 100, 30}, "选择文件"));
+    // The help text is taller than a captioned row.
+    form.Add(kit::Label("标签_上传说明", {20, 140, 80, 30}, "上传说明")
+                 .SetAlign(kit::TextAlign::Right)
+                 .SetTextColour(ui::palette::kCaption));
+    form.Add(kit::EditBox(kHelpBox, {110, 140, 380, 100}, kHelpText)
+                 .SetMultiline(true)
+                 .SetReadOnly(true)
+                 .SetBorder(true));
+    ui::AddCaptioned(form, "检测结果", 250, kit::EditBox(kResultBox, {}).SetReadOnly(true), 380);
+    form.Add(ui::AccentButton(kUpload, {155, 310, 90, 34}, "开始导入"));
+    form.Add(ui::CloseButton({265, 310, 90, 34}));
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 232, 40});
     return form;
 }

@@ -3,9 +3,9 @@
 // load shows nothing while the page label keeps the page shown before.
 #include "console/form_names.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/page_furniture.h"
 #include "ui/palette.h"
-#include "users/dialog_look.h"
 #include "users/user_pages.h"
 #include "users/user_windows.h"
 #include "users/users_forms.h"
@@ -26,9 +26,9 @@ std::string TypeName(const std::string& code) {
 }
 
 kit::Form LogForm(core::Role role, ui::ListPageSpec& list) {
-    kit::Form form = look::DialogForm(console::TwinFormName(kUserRechargeLogDialog, role), kWidth, kHeight,
-                                      "用户充值日志");
-    form.Add(kit::ReportList(kList, {20, 50, 990, 486}).SetBorder(true));
+    kit::Form form =
+        ui::DialogForm(console::TwinFormName(kUserRechargeLogDialog, role), "用户充值日志", kWidth, kHeight);
+    form.Add(kit::ReportList(kList, {20, 58, 990, 478}).SetBorder(true));
     ui::PageFurniture furniture;
     furniture.word = "用户充值日志";
     furniture.pageLabel = {450, 550, 340, ui::kBarHeight};
@@ -71,7 +71,7 @@ void RegisterUserRechargeLogDialog(kit::FormRegistry& forms, core::ClientState& 
     spec.role = role;
     spec.handOver = ui::HandOverRule::JsonValue;
     spec.members = {{"程序编号"}, {"用户名"}};
-    spec.closeControls = {look::kCloseLabel};
+    spec.closeControls = {ui::kDialogCloseLabel};
     spec.toastAt = kToastAt;
     spec.sampleHandOver = SampleUserRecord();
     spec.list = std::move(list);

@@ -3,10 +3,10 @@
 // its shown page and closes.
 #include "console/form_names.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/list_page_state.h"
 #include "ui/page_furniture.h"
 #include "ui/time_top_up.h"
-#include "users/dialog_look.h"
 #include "users/user_pages.h"
 #include "users/user_windows.h"
 #include "users/users_forms.h"
@@ -19,14 +19,13 @@ constexpr const char* kSubmit = "按钮_编辑";
 constexpr kit::Point kToastAt{39, 102};
 
 kit::Form TimeForm(core::Role role) {
-    kit::Form form = look::DialogForm(console::TwinFormName(kUserTimeDialog, role), 380, 260, "用户充值");
-    form.Add(look::Caption("标签_用户名", {20, 60}, "用户名"));
-    form.Add(look::ReadOnlyBox(kNameBox, {100, 60, 230, look::kRowHeight}));
+    kit::Form form = ui::DialogForm(console::TwinFormName(kUserTimeDialog, role), "用户充值", 380, 260);
+    ui::AddCaptioned(form, "用户名", 60, kit::EditBox(kNameBox, {}).SetReadOnly(true));
     ui::AddTimeUnitChoice(form, {20, 100});
-    form.Add(look::Caption("标签_操作数值", {20, 140}, "操作数值"));
-    form.Add(look::Box(ui::kTimeAmountBox, {100, 140, 230, look::kRowHeight}, "0"));
-    look::AddButtons(form, kSubmit, "编辑", 200);
-    ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 282, 40});
+    ui::AddCaptioned(form, "操作数值", 140, kit::EditBox(ui::kTimeAmountBox, {}, "0"));
+    form.Add(ui::AccentButton(kSubmit, {90, 200, 90, 34}, "编辑"));
+    form.Add(ui::CloseButton({200, 200, 90, 34}));
+    ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 302, 40});
     return form;
 }
 
