@@ -89,7 +89,7 @@ TEST_P(UserEditorTest, EveryEditReplyShowsItsMessageAndTheEditorStaysOpen) {
 
 TEST_P(UserEditorTest, ATopUpOpensWithMinutesAndZeroAndTheListShowsTheNewExpiryAtTheSamePage) {
     const Role role = GetParam();
-    const kit::Handle page = OpenUserList(role);
+    OpenUserList(role);
     // A user whose time has not run out: the time is added to the expiry.
     const std::string name = role == Role::Developer ? "zhangwei88" : "wanglei666";
     const std::string expected = role == Role::Developer ? "2027-01-31 08:00:00" : "2027-05-04 11:39:00";

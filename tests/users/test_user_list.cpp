@@ -119,7 +119,9 @@ TEST_P(UserListTest, EachActionCellOpensItsDialogOfTheSameConsoleWithTheRowHande
         EXPECT_EQ(record.GetText("用户名"), name);
         const std::vector<std::string> members = record.MemberNames();
         EXPECT_EQ(members.size(), cell.column == 12 ? 3u : 2u);
-        if (cell.column == 12) EXPECT_EQ(record.GetText("用户状态"), "正常");
+        if (cell.column == 12) {
+            EXPECT_EQ(record.GetText("用户状态"), "正常");
+        }
         d.desktop().Destroy(dialog);
     }
 }
