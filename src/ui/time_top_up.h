@@ -1,13 +1,12 @@
 #pragma once
-// The pieces every time top-up dialog shares (one user or code, or a batch of them): the unit
-// choice "分 时 天 周 月 年" and the scope choice "全部 已过期 未过期" as radio groups with their
-// captions, the fields that send them, the checks that one of each is chosen, and the amount box
-// read as the service's integer.
+// Adding time to end users or single codes: the unit of the time (six boxes acting as one choice,
+// sent as the TimeUnit code), the scope of a batch (three boxes, the BatchScope code) and the
+// amount box, as every top-up dialog of the console has them.
 //
-//   ui::AddTimeUnitChoice(form, {30, 100});
-//   form.Add(kit::EditBox(ui::kTimeAmountBox, {...}, "0"));
+//   ui::AddTimeUnitChoice(form, 100);
+//   ui::AddTimeAmountBox(form, 140);
 //   save.checks = {ui::TimeUnitChosen()};
-//   save.fields = {..., ui::TimeUnitField(), ui::TimeAmountField()};
+//   save.fields = {..., ui::Raw("mode", ui::TimeUnitCode()), ui::Raw("data", ui::TimeAmount())};
 #include <string>
 #include <string_view>
 
@@ -18,28 +17,30 @@
 namespace ui {
 
 inline constexpr const char* kTimeAmountBox = "编辑框_操作数值";
+inline constexpr const char* kNoTimeUnit = "请选择充值方式.";
 
-// The amount as the decimal text of a 32-bit integer: full-width ASCII characters and the
-// ideographic space are read as their ASCII forms, leading blanks are skipped, then an optional
-// sign and the digits up to the first other character; no digit gives "0". An amount beyond the
-// 32-bit range saturates at its end instead of wrapping: "12天" -> "12", "１.5" -> "1", "" -> "0".
+// The amount as the service's 32-bit integer takes it, in decimal: full-width ASCII forms and the
+// ideographic space read as their ASCII forms, leading blanks skipped, an optional sign, then the
+// digits up to the first other character ("12天" 12, "1.5" 1, "" and "abc" 0). An amount beyond the
+// 32-bit range saturates at its end.
 std::string TimeAmountText(std::string_view text);
 
-// A caption (its name "标签_" + the caption) at `at`, 80 wide as a captioned row's, and the group's
-// boxes after it (units 42 apart, scopes 76); the first box is checked, and clicks keep exactly one box
-// checked.
-void AddTimeUnitChoice(kit::Form& form, kit::Point at, const std::string& caption = "充值方式");
-void AddBatchScopeChoice(kit::Form& form, kit::Point at, const std::string& caption);
+Source TimeAmount(std::string box = kTimeAmountBox);
+// The code of the checked unit box ("1" minute ... "6" year), "" when none is checked.
+Source TimeUnitCode();
+// The code of the checked scope box ("1" all, "2" expired, "3" not expired), "" when none is.
+Source BatchScopeCode();
 
-// `mode` (the unit's code "1" to "6"), `range` (the scope's code "1" to "3") and `data` (the
-// amount box through TimeAmountText).
-Field TimeUnitField();
-Field BatchScopeField();
-Field TimeAmountField(std::string box = kTimeAmountBox);
-
-// The checks before sending: a unit is chosen ("请选择充值方式."), a scope is chosen (the dialog's
-// own message).
+// The checks before a top-up is sent: a unit is chosen ("请选择充值方式."), a scope is chosen.
 InputCheck TimeUnitChosen();
 InputCheck BatchScopeChosen(std::string message);
+
+// Form pieces, each a captioned row of the dialog furniture (ui::AddCaptioned) at `top`: the caption
+// "充值方式" and the unit boxes 年 月 周 天 时 分 ("分" checked) acting as one choice; `caption` and
+// the scope boxes 全部 已过期 未过期 ("全部" checked) acting as one choice; the caption "操作数值" and
+// the amount box holding "0".
+void AddTimeUnitChoice(kit::Form& form, int top);
+void AddBatchScopeChoice(kit::Form& form, int top, const std::string& caption);
+void AddTimeAmountBox(kit::Form& form, int top, int width = 240);
 
 }  // namespace ui

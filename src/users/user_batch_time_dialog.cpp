@@ -19,9 +19,9 @@ constexpr kit::Point kToastAt{39, 137};
 kit::Form BatchForm() {
     kit::Form form = ui::DialogForm(kUserBatchTimeDialog, "用户批量充值", 380, 300);
     ui::AddCaptioned(form, "程序范围", 60, kit::ComboBox(kPicker, {}).SetBorder(true));
-    ui::AddBatchScopeChoice(form, {20, 100}, "用户范围");
-    ui::AddTimeUnitChoice(form, {20, 140});
-    ui::AddCaptioned(form, "操作数值", 180, kit::EditBox(ui::kTimeAmountBox, {}, "0"));
+    ui::AddBatchScopeChoice(form, 100, "用户范围");
+    ui::AddTimeUnitChoice(form, 140);
+    ui::AddTimeAmountBox(form, 180);
     form.Add(ui::AccentButton(kSubmit, {90, 240, 90, 34}, "编辑"));
     form.Add(ui::CloseButton({200, 240, 90, 34}));
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 302, 40});
@@ -38,8 +38,8 @@ ui::DialogSpec BatchSpec() {
     save.button = kSubmit;
     save.checks = {ui::BatchScopeChosen("请选择用户范围."), ui::TimeUnitChosen()};
     save.pageName = std::string(kBatchAddTimePage);
-    save.fields = {ui::Raw("number", ui::PickedSoftwareOf(kPicker)), ui::BatchScopeField(),
-                   ui::TimeUnitField(), ui::TimeAmountField()};
+    save.fields = {ui::Raw("number", ui::PickedSoftwareOf(kPicker)), ui::Raw("range", ui::BatchScopeCode()),
+                   ui::Raw("mode", ui::TimeUnitCode()), ui::Raw("data", ui::TimeAmount())};
     save.messages = {"用户时间添加成功.",
                      {{"-101", "用户时间添加失败,数据提交不合法或登录已过期."},
                       {"-102", "用户时间添加失败,该账户已在异地登录."},

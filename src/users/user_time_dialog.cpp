@@ -21,8 +21,8 @@ constexpr kit::Point kToastAt{39, 102};
 kit::Form TimeForm(core::Role role) {
     kit::Form form = ui::DialogForm(console::TwinFormName(kUserTimeDialog, role), "用户充值", 380, 260);
     ui::AddCaptioned(form, "用户名", 60, kit::EditBox(kNameBox, {}).SetReadOnly(true));
-    ui::AddTimeUnitChoice(form, {20, 100});
-    ui::AddCaptioned(form, "操作数值", 140, kit::EditBox(ui::kTimeAmountBox, {}, "0"));
+    ui::AddTimeUnitChoice(form, 100);
+    ui::AddTimeAmountBox(form, 140);
     form.Add(ui::AccentButton(kSubmit, {90, 200, 90, 34}, "编辑"));
     form.Add(ui::CloseButton({200, 200, 90, 34}));
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 302, 40});
@@ -43,7 +43,7 @@ ui::DialogSpec TimeSpec(core::Role role) {
     save.checks = {ui::TimeUnitChosen()};
     save.pageName = std::string(UserPagesOf(role).addTime);
     save.fields = {ui::Raw("number", ui::Kept("程序编号")), ui::Encoded("name", ui::Kept("用户名")),
-                   ui::TimeUnitField(), ui::TimeAmountField()};
+                   ui::Raw("mode", ui::TimeUnitCode()), ui::Raw("data", ui::TimeAmount())};
     save.messages = {"用户时间添加成功.",
                      {{"-101", "用户时间添加失败,数据提交不合法或登录已过期."},
                       {"-102", "用户时间添加失败,该账户已在异地登录."},
