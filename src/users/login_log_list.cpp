@@ -17,9 +17,6 @@ namespace {
 
 constexpr const char* kWord = "登录日志";
 constexpr const char* kList = "超级列表框_登录日志";
-constexpr const char* kPicker = "组合框_登录日志_程序名称";
-constexpr const char* kUserType = "组合框_登录日志_用户类型";
-constexpr const char* kKeyword = "编辑框_登录日志_搜索关键字";
 
 const ui::PerRole<std::string> kTitles{"错误代码", "代理登录日志"};
 
@@ -27,9 +24,7 @@ ui::ListPageSpec LoginLogSpec(core::Role role) {
     ui::ListPageSpec spec;
     spec.role = role;
     spec.pageName = std::string(UserPagesOf(role).loginLog);
-    spec.fields = {ui::Raw("number", ui::PickedSoftware()), UserTypeField(kUserType),
-                   ui::Raw("type", ui::Fixed("1")), ui::Encoded("data", ui::EditText(kKeyword)),
-                   ui::Raw("page", ui::PageNumber())};
+    DeclareUserTypeBar(spec, kWord);
     spec.list = kList;
     spec.columns = {
         {"序号", 50, ui::RowNumber()},         {"", 0, ui::FieldText(1)},
@@ -39,8 +34,6 @@ ui::ListPageSpec LoginLogSpec(core::Role role) {
         {"登录机器码", 230, ui::FieldText(8)},
     };
     spec.rowFields = 8;
-    spec.filters = {UserTypeFilter(kUserType)};
-    spec.picker = ui::PickerSpec{kPicker, ui::PickerRows::Keep};
     spec.copies = {
         {4, "已复制用户名"}, {7, "已复制用户登录时间"}, {8, "已复制用户登录ip"}, {9, "已复制用户登录机器码"}};
     return spec;
@@ -50,18 +43,8 @@ kit::Form LoginLogForm(core::Role role, ui::ListPageSpec& spec) {
     kit::Form form(console::TwinFormName(kLoginLogWindow, role), kTitles.Of(role), ui::kPageWidth,
                    ui::kPageHeight);
     form.Background(ui::palette::kPage);
-    form.Add(ui::BarCaption("标签_登录日志_程序名称", 4, 62, "程序名称"));
-    form.Add(ui::BarCombo(kPicker, 70, 150));
-    form.Add(ui::BarCaption("标签_登录日志_用户类型", 224, 62, "用户类型"));
-    form.Add(ui::BarCombo(kUserType, 290, 90));
-    form.Add(ui::BarCaption("标签_登录日志_用户名", 384, 50, "用户名"));
-    form.Add(ui::BarEdit(kKeyword, 438, 150));
+    const ui::PageFurniture furniture = AddUserTypeBar(form, kWord);
     form.Add(kit::ReportList(kList, ui::kPageListPlace).SetBorder(true));
-
-    ui::PageFurniture furniture;
-    furniture.word = kWord;
-    furniture.search = kit::Rect{594, ui::kBarTop, 52, ui::kBarHeight};
-    furniture.refresh = kit::Rect{652, ui::kBarTop, 66, ui::kBarHeight};
     ui::AddPageFurniture(form, spec, furniture);
     return form;
 }

@@ -20,9 +20,6 @@ namespace {
 
 constexpr const char* kWord = "在线列表";
 constexpr const char* kList = "超级列表框_在线列表";
-constexpr const char* kPicker = "组合框_在线列表_程序名称";
-constexpr const char* kUserType = "组合框_在线列表_用户类型";
-constexpr const char* kKeyword = "编辑框_在线列表_搜索关键字";
 constexpr const char* kLogOutAll = "超级按钮_在线列表_全部下线";
 
 constexpr int kSoftwareColumn = 2;
@@ -79,7 +76,8 @@ std::vector<ui::Operation> Operations(core::Role role, const Variant& variant) {
     ui::Operation all;
     all.name = kLogOutEveryone;
     all.refuse = [](kit::Window& page) {
-        return ui::PickedNumber(page, kPicker) == "0" ? std::string("操作失败,请先选择程序.") : std::string();
+        return ui::PickedNumber(page, UserTypeBarPicker(kWord)) == "0" ? std::string("操作失败,请先选择程序.")
+                                                                       : std::string();
     };
     all.pageName = std::string(pages.logOutAll);
     all.fields = {ui::Raw("number", ui::PickedSoftware())};
@@ -91,14 +89,10 @@ ui::ListPageSpec SessionSpec(core::Role role, const Variant& variant) {
     ui::ListPageSpec spec;
     spec.role = role;
     spec.pageName = std::string(UserPagesOf(role).sessions);
-    spec.fields = {ui::Raw("number", ui::PickedSoftware()), UserTypeField(kUserType),
-                   ui::Raw("type", ui::Fixed("1")), ui::Encoded("data", ui::EditText(kKeyword)),
-                   ui::Raw("page", ui::PageNumber())};
+    DeclareUserTypeBar(spec, kWord);
     spec.list = kList;
     spec.columns = Columns();
     spec.rowFields = 9;
-    spec.filters = {UserTypeFilter(kUserType)};
-    spec.picker = ui::PickerSpec{kPicker, ui::PickerRows::Keep};
     spec.actions = {ui::ConfirmOn(
         kLogOutColumn, kLogOut,
         {{"number", ui::ClickedCell(kSoftwareColumn)}, {"code", ui::ClickedCell(kStatusColumn)}})};
@@ -118,19 +112,9 @@ kit::Form SessionForm(core::Role role, const Variant& variant, ui::ListPageSpec&
     kit::Form form(console::TwinFormName(kOnlineSessionListWindow, role), variant.title, ui::kPageWidth,
                    ui::kPageHeight);
     form.Background(ui::palette::kPage);
-    form.Add(ui::BarCaption("标签_在线列表_程序名称", 4, 62, "程序名称"));
-    form.Add(ui::BarCombo(kPicker, 70, 150));
-    form.Add(ui::BarCaption("标签_在线列表_用户类型", 224, 62, "用户类型"));
-    form.Add(ui::BarCombo(kUserType, 290, 90));
-    form.Add(ui::BarCaption("标签_在线列表_用户名", 384, 50, "用户名"));
-    form.Add(ui::BarEdit(kKeyword, 438, 150));
+    ui::PageFurniture furniture = AddUserTypeBar(form, kWord);
     form.Add(ui::BarButton(kLogOutAll, 1088, 66, "全部下线"));
     form.Add(kit::ReportList(kList, ui::kPageListPlace).SetBorder(true));
-
-    ui::PageFurniture furniture;
-    furniture.word = kWord;
-    furniture.search = kit::Rect{594, ui::kBarTop, 52, ui::kBarHeight};
-    furniture.refresh = kit::Rect{652, ui::kBarTop, 66, ui::kBarHeight};
     furniture.confirmPrompt = ui::kPromptCurrentOperation;
     ui::AddPageFurniture(form, spec, furniture);
     return form;
