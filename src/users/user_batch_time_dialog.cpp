@@ -40,11 +40,7 @@ ui::DialogSpec BatchSpec() {
     save.pageName = std::string(kBatchAddTimePage);
     save.fields = {ui::Raw("number", ui::PickedSoftwareOf(kPicker)), ui::Raw("range", ui::BatchScopeCode()),
                    ui::Raw("mode", ui::TimeUnitCode()), ui::Raw("data", ui::TimeAmount())};
-    save.messages = {"用户时间添加成功.",
-                     {{"-101", "用户时间添加失败,数据提交不合法或登录已过期."},
-                      {"-102", "用户时间添加失败,该账户已在异地登录."},
-                      {"-103", "用户时间添加失败,程序不存在,请重试."}},
-                     "用户时间添加失败,请重试."};
+    save.messages = UserTimeMessages(false);
     save.refreshOpener = ui::Reload::ShownPage;
     save.closeOnSuccess = true;
     return spec;

@@ -44,19 +44,23 @@ ui::DialogSpec TimeSpec(core::Role role) {
     save.pageName = std::string(UserPagesOf(role).addTime);
     save.fields = {ui::Raw("number", ui::Kept("程序编号")), ui::Encoded("name", ui::Kept("用户名")),
                    ui::Raw("mode", ui::TimeUnitCode()), ui::Raw("data", ui::TimeAmount())};
-    save.messages = {"用户时间添加成功.",
-                     {{"-101", "用户时间添加失败,数据提交不合法或登录已过期."},
-                      {"-102", "用户时间添加失败,该账户已在异地登录."},
-                      {"-103", "用户时间添加失败,程序不存在,请重试."}},
-                     "用户时间添加失败,请重试."};
-    if (role == core::Role::Agent)
-        save.messages.codes.push_back({"-104", "用户时间添加失败,没有给用户充值权限."});
+    save.messages = UserTimeMessages(role == core::Role::Agent);
     save.refreshOpener = ui::Reload::ShownPage;
     save.closeOnSuccess = true;
     return spec;
 }
 
 }  // namespace
+
+core::ActionMessages UserTimeMessages(bool agent) {
+    core::ActionMessages messages{"用户时间添加成功.",
+                                  {{"-101", "用户时间添加失败,数据提交不合法或登录已过期."},
+                                   {"-102", "用户时间添加失败,该账户已在异地登录."},
+                                   {"-103", "用户时间添加失败,程序不存在,请重试."}},
+                                  "用户时间添加失败,请重试."};
+    if (agent) messages.codes.push_back({"-104", "用户时间添加失败,没有给用户充值权限."});
+    return messages;
+}
 
 void RegisterUserTimeDialog(kit::FormRegistry& forms, core::ClientState& state, core::Role role) {
     kit::Form form = TimeForm(role);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/client_state.h"
+#include "core/protocol.h"
 #include "core/service_call.h"
 #include "kit/form.h"
 
@@ -24,6 +25,9 @@ void RegisterUserRechargeLogDialog(kit::FormRegistry& forms, core::ClientState& 
 // Dialogs of the developer console only.
 void RegisterUserBatchTimeDialog(kit::FormRegistry& forms, core::ClientState& state);
 void RegisterUserImportDialog(kit::FormRegistry& forms, core::ClientState& state);
+
+// The replies of a time top-up, of one user or in batch; `agent` adds the agent's missing right.
+core::ActionMessages UserTimeMessages(bool agent);
 
 // The record the dialogs show when they are looked at on their own (screenshots): a demo user of
 // the first demo software.
