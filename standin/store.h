@@ -12,6 +12,7 @@
 #include "core/service_call.h"
 #include "standin/account_data.h"
 #include "standin/card_keys.h"
+#include "standin/end_users.h"
 #include "standin/home_data.h"
 #include "standin/software_records.h"
 
@@ -45,6 +46,7 @@ struct StoreData {
     CardKeyData cardKeys;   // the card-key pages' data (card_keys.h)
     SoftwareData software;  // software records behind the pickers (software_records.h)
     AccountData account;    // announcements, orders and recovery codes of the accounts (account_data.h)
+    EndUserData endUsers;   // end users, their logs, sessions and logins (end_users.h)
 
     RoleData& ForRole(core::Role role) { return role == core::Role::Developer ? developer : agent; }
 

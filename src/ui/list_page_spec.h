@@ -102,8 +102,10 @@ struct CopyColumn {
 enum class Reload { None, ShownPage, FirstPage };
 
 // One request a row operation sends: its page, fields after the token (Pending keys, the picker
-// as it stands when it is sent ...), its messages and the reload after a success. `handleReply`
-// replaces the messages for an operation whose reply is more than a code.
+// as it stands when it is sent ...), its messages and the reload after a success. `refuse` is a
+// check made when the operation runs, before anything is sent: a message it gives is toasted and
+// nothing is sent. `handleReply` replaces the messages for an operation whose reply is more than a
+// code.
 struct Operation {
     std::string name;  // as the actions name it ("" for a page's only operation)
     std::string pageName;
@@ -112,6 +114,7 @@ struct Operation {
     Reload reload = Reload::ShownPage;
     std::function<void(kit::Window&)> afterSuccess;
     std::function<void(kit::Window&, const std::string& reply)> handleReply;
+    std::function<std::string(kit::Window&)> refuse;
 };
 
 struct ListPageSpec {
