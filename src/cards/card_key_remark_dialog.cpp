@@ -8,6 +8,7 @@
 #include "console/form_names.h"
 #include "core/text_codec.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/list_page_state.h"
 #include "ui/page_furniture.h"
 
@@ -53,7 +54,7 @@ ui::DialogSpec RemarkSpec(core::Role role) {
 
 void RegisterCardKeyRemarkDialog(kit::FormRegistry& forms, core::ClientState& state, core::Role role) {
     using namespace layout;
-    kit::Form form = DialogForm(console::TwinFormName(kCardKeyRemarkDialog, role), "卡密备注", 420, 216);
+    kit::Form form = ui::DialogForm(console::TwinFormName(kCardKeyRemarkDialog, role), "卡密备注", 420, 216);
     form.Add(Caption("当前卡密", 0));
     form.Add(FieldBox(kKeyBox, 0, 290).SetReadOnly(true));
     form.Add(Caption(" 卡密备注", 1));

@@ -7,6 +7,7 @@
 #include "cards/dialog_layout.h"
 #include "core/domain_types.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/list_page_state.h"
 #include "ui/page_furniture.h"
 
@@ -47,7 +48,7 @@ ui::DialogSpec PriceEditSpec() {
 
 void RegisterCardPriceEditDialog(kit::FormRegistry& forms, core::ClientState& state) {
     using namespace layout;
-    kit::Form form = DialogForm(kCardPriceEditDialog, "卡密配置", 420, 216);
+    kit::Form form = ui::DialogForm(kCardPriceEditDialog, "卡密配置", 420, 216);
     form.Add(Caption("卡密类型", 0));
     form.Add(FieldBox(kTypeBox, 0, 290).SetReadOnly(true));
     form.Add(Caption("卡密价格", 1));

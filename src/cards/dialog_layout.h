@@ -1,6 +1,6 @@
 #pragma once
-// The look the card-key and single-code dialogs share: a heading, the close mark, rows of a
-// caption and a field, and the buttons at the foot.
+// The look the card-key and single-code dialogs share: the console's dialog furniture (heading,
+// close mark, line), rows of a caption and a field under it, and the buttons at the foot.
 #include <string>
 
 #include "kit/form.h"
@@ -16,9 +16,6 @@ inline constexpr int RowTop(int row) {
     return kFirstRow + row * kRowStep;
 }
 
-// A dialog form `width` wide and `height` high with its heading "标签_标题" and the close mark
-// "标签_关闭".
-kit::Form DialogForm(const std::string& name, const std::string& heading, int width, int height);
 // The caption of row `row` ("标签_" + the caption without its spaces).
 kit::Control Caption(const std::string& text, int row);
 // Where the field of row `row` stands, `width` wide.

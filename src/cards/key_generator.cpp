@@ -9,6 +9,7 @@
 #include "core/text_ops.h"
 #include "kit/desktop.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/frame_toast.h"
 #include "ui/help_tip.h"
 #include "ui/page_furniture.h"
@@ -34,7 +35,7 @@ kit::Form GeneratorForm(const GeneratorVariant& variant) {
     const GeneratorNames names = GeneratorNamesOf(variant.word);
     const int rows = 6 + static_cast<int>(variant.options.size());
     const int buttonsTop = RowTop(rows) + 6;
-    kit::Form form = DialogForm(variant.formName, variant.word, kWidth, buttonsTop + 54);
+    kit::Form form = ui::DialogForm(variant.formName, variant.word, kWidth, buttonsTop + 54);
 
     form.Add(Caption("选择程序", 0));
     form.Add(kit::ComboBox(names.picker, FieldPlace(0, kFieldWidth)).SetBorder(true));

@@ -10,6 +10,7 @@
 #include "core/json_object.h"
 #include "core/text_codec.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/list_page_state.h"
 #include "ui/page_furniture.h"
 
@@ -77,7 +78,7 @@ ui::DialogSpec DataSpec(core::Role role) {
 
 void RegisterSingleCodeDataDialog(kit::FormRegistry& forms, core::ClientState& state, core::Role role) {
     using namespace layout;
-    kit::Form form = DialogForm(console::TwinFormName(kSingleCodeDataDialog, role), "单码数据", 420, 290);
+    kit::Form form = ui::DialogForm(console::TwinFormName(kSingleCodeDataDialog, role), "单码数据", 420, 290);
     form.Add(Caption(" 机器码", 0));
     form.Add(FieldBox(kMachineBox, 0, 290));
     form.Add(Caption(" 单码备注", 1));

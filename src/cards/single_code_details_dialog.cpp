@@ -9,14 +9,13 @@
 #include "core/json_object.h"
 #include "core/text_codec.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/list_page_state.h"
-#include "ui/page_furniture.h"
 
 namespace cards {
 namespace {
 
 constexpr const char* kCodeBox = "编辑框_用户名";
-constexpr kit::Point kToastAt{59, 150};
 
 // The boxes after the code: caption, box, member, and whether an empty value shows "-- / --".
 struct DetailRow {
@@ -49,7 +48,6 @@ ui::DialogSpec DetailsSpec(core::Role role) {
     spec.role = role;
     spec.handOver = ui::HandOverRule::JsonValue;
     spec.members = {{"程序编号"}, {"单码"}};
-    spec.toastAt = kToastAt;
     ui::DialogLoad load;
     load.pageName = std::string(SingleCodePagesOf(role).details);
     load.fields = {ui::Raw("number", ui::Kept("程序编号")), ui::Encoded("name", ui::Kept("单码"))};
@@ -64,7 +62,7 @@ void RegisterSingleCodeDetailsDialog(kit::FormRegistry& forms, core::ClientState
     using namespace layout;
     const int rows = 1 + static_cast<int>(std::size(kRows));
     kit::Form form =
-        DialogForm(console::TwinFormName(kSingleCodeDetailsDialog, role), "单码详情", 420, RowTop(rows) + 16);
+        ui::DialogForm(console::TwinFormName(kSingleCodeDetailsDialog, role), "单码详情", 420, RowTop(rows) + 16);
     form.Add(Caption("单码", 0));
     form.Add(FieldBox(kCodeBox, 0, 290).SetReadOnly(true));
     int row = 1;
@@ -73,7 +71,6 @@ void RegisterSingleCodeDetailsDialog(kit::FormRegistry& forms, core::ClientState
         form.Add(FieldBox(detail.box, row, 290).SetReadOnly(true));
         ++row;
     }
-    ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 300, 40});
     ui::AttachDialog(form, DetailsSpec(role), state);
     forms.Add(std::move(form));
 }

@@ -7,6 +7,7 @@
 #include "cards/single_code_pages.h"
 #include "console/form_names.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/list_page_state.h"
 #include "ui/page_furniture.h"
 #include "ui/time_top_up.h"
@@ -70,7 +71,7 @@ ui::DialogSpec BatchTimeSpec() {
 void RegisterSingleCodeTimeDialog(kit::FormRegistry& forms, core::ClientState& state, core::Role role) {
     using namespace layout;
     kit::Form form =
-        DialogForm(console::TwinFormName(kSingleCodeTimeDialog, role), "单码充值", kWidth, RowTop(3) + 68);
+        ui::DialogForm(console::TwinFormName(kSingleCodeTimeDialog, role), "单码充值", kWidth, RowTop(3) + 68);
     form.Add(Caption("单码", 0));
     form.Add(FieldBox(kCodeBox, 0, 264).SetReadOnly(true));
     ui::AddTimeUnitChoice(form, {16, RowTop(1)});
@@ -83,7 +84,7 @@ void RegisterSingleCodeTimeDialog(kit::FormRegistry& forms, core::ClientState& s
 
 void RegisterSingleCodeBatchTimeDialog(kit::FormRegistry& forms, core::ClientState& state) {
     using namespace layout;
-    kit::Form form = DialogForm(kSingleCodeBatchTimeDialog, "单码批量充值", kWidth, RowTop(4) + 68);
+    kit::Form form = ui::DialogForm(kSingleCodeBatchTimeDialog, "单码批量充值", kWidth, RowTop(4) + 68);
     form.Add(Caption("程序范围", 0));
     form.Add(kit::ComboBox(kScopePicker, FieldPlace(0, 264)).SetBorder(true));
     ui::AddBatchScopeChoice(form, {16, RowTop(1)}, "用户范围");
