@@ -51,6 +51,11 @@ class SingleCodePageTest : public CardPageTest {
     }
     std::string CodeCell(int row, int column) { return d.Ctl(page_, kCodeList).Cell(row, column); }
     int CodeRows() { return d.Ctl(page_, kCodeList).rowCount(); }
+    // Asks for an operation of a row and answers the panel with "继续操作".
+    void ConfirmCode(int row, int column) {
+        d.ClickCell(page_, kCodeList, row, column);
+        d.Click(page_, kContinue);
+    }
     // The first row whose state cell reads `state`; 0 when the page shows none.
     int FirstRowInState(const std::string& state) {
         for (int row = 1; row <= CodeRows(); ++row) {
