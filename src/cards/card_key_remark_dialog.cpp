@@ -54,11 +54,9 @@ ui::DialogSpec RemarkSpec(core::Role role) {
 
 void RegisterCardKeyRemarkDialog(kit::FormRegistry& forms, core::ClientState& state, core::Role role) {
     using namespace layout;
-    kit::Form form = ui::DialogForm(console::TwinFormName(kCardKeyRemarkDialog, role), "卡密备注", 420, 216);
-    form.Add(Caption("当前卡密", 0));
-    form.Add(FieldBox(kKeyBox, 0, 290).SetReadOnly(true));
-    form.Add(Caption(" 卡密备注", 1));
-    form.Add(FieldBox(kRemarkBox, 1, 290));
+    kit::Form form = ui::DialogForm(console::TwinFormName(kCardKeyRemarkDialog, role), "卡密备注", 420, 220);
+    ui::AddCaptioned(form, "当前卡密", RowTop(0), kit::EditBox(kKeyBox, {}).SetReadOnly(true), kFieldWidth);
+    ui::AddCaptioned(form, " 卡密备注", RowTop(1), kit::EditBox(kRemarkBox, {}), kFieldWidth);
     AddFootButtons(form, kSaveButton, "编辑", RowTop(2) + 14);
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 300, 40});
     ui::AttachDialog(form, RemarkSpec(role), state);

@@ -48,11 +48,9 @@ ui::DialogSpec PriceEditSpec() {
 
 void RegisterCardPriceEditDialog(kit::FormRegistry& forms, core::ClientState& state) {
     using namespace layout;
-    kit::Form form = ui::DialogForm(kCardPriceEditDialog, "卡密配置", 420, 216);
-    form.Add(Caption("卡密类型", 0));
-    form.Add(FieldBox(kTypeBox, 0, 290).SetReadOnly(true));
-    form.Add(Caption("卡密价格", 1));
-    form.Add(FieldBox(kPriceBox, 1, 290));
+    kit::Form form = ui::DialogForm(kCardPriceEditDialog, "卡密配置", 420, 220);
+    ui::AddCaptioned(form, "卡密类型", RowTop(0), kit::EditBox(kTypeBox, {}).SetReadOnly(true), kFieldWidth);
+    ui::AddCaptioned(form, "卡密价格", RowTop(1), kit::EditBox(kPriceBox, {}), kFieldWidth);
     AddFootButtons(form, kSaveButton, "编辑", RowTop(2) + 14);
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 300, 40});
     ui::AttachDialog(form, PriceEditSpec(), state);

@@ -19,7 +19,7 @@ namespace cards {
 namespace {
 
 constexpr int kWidth = 420;
-constexpr int kFieldWidth = 290;
+constexpr int kFieldWidth = layout::kFieldWidth;
 constexpr int kMaxCount = 100;
 constexpr std::size_t kMaxRemarkBytes = 100;
 
@@ -31,37 +31,36 @@ ui::RadioGroup LengthBoxes(const GeneratorVariant& variant) {
 }
 
 kit::Form GeneratorForm(const GeneratorVariant& variant) {
-    using namespace layout;
+    using layout::RowTop;
     const GeneratorNames names = GeneratorNamesOf(variant.word);
     const int rows = 6 + static_cast<int>(variant.options.size());
-    const int buttonsTop = RowTop(rows) + 6;
+    const int buttonsTop = RowTop(rows) + 8;
     kit::Form form = ui::DialogForm(variant.formName, variant.word, kWidth, buttonsTop + 54);
 
-    form.Add(Caption("选择程序", 0));
-    form.Add(kit::ComboBox(names.picker, FieldPlace(0, kFieldWidth)).SetBorder(true));
-    form.Add(Caption("卡密类型", 1));
-    form.Add(kit::ComboBox(names.cardType, FieldPlace(1, kFieldWidth)).SetBorder(true));
-    form.Add(Caption("卡密长度", 2));
+    ui::AddCaptioned(form, "选择程序", RowTop(0), kit::ComboBox(names.picker, {}).SetBorder(true), kFieldWidth);
+    ui::AddCaptioned(form, "卡密类型", RowTop(1), kit::ComboBox(names.cardType, {}).SetBorder(true), kFieldWidth);
     const ui::RadioGroup boxes = LengthBoxes(variant);
+    int left = 0;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        form.Add(kit::CheckBox(boxes[i], {kFieldX + static_cast<int>(i) * 80, RowTop(2), 76, kRowHeight},
-                               variant.lengths[i].caption)
-                     .SetChecked(i + 1 == boxes.size()));
+        kit::Control box = kit::CheckBox(boxes[i], {}, variant.lengths[i].caption).SetChecked(i + 1 == boxes.size());
+        const int step = static_cast<int>(i) * 80;
+        if (i == 0) {
+            left = ui::AddCaptioned(form, "卡密长度", RowTop(2), std::move(box), 76);
+        } else {
+            form.Add(box.SetRect({left + step, RowTop(2), 76, 30}));
+        }
     }
-    form.Add(Caption("自定义头", 3));
-    form.Add(FieldBox(names.prefix, 3, kFieldWidth));
-    form.Add(Caption("新增数量", 4));
-    form.Add(FieldBox(names.count, 4, kFieldWidth).SetText("1"));
-    form.Add(Caption(" 卡密备注", 5));
-    form.Add(FieldBox(names.remark, 5, kFieldWidth));
+    ui::AddCaptioned(form, "自定义头", RowTop(3), kit::EditBox(names.prefix, {}), kFieldWidth);
+    ui::AddCaptioned(form, "新增数量", RowTop(4), kit::EditBox(names.count, {}, "1"), kFieldWidth);
+    ui::AddCaptioned(form, " 卡密备注", RowTop(5), kit::EditBox(names.remark, {}), kFieldWidth);
     int row = 6;
     for (const GeneratorOption& option : variant.options) {
-        form.Add(Caption(option.name, row));
-        form.Add(kit::CheckBox(names.OptionBox(option.name), FieldPlace(row, 250), option.caption));
-        form.Add(kit::Picture(option.picture, {kFieldX + 256, RowTop(row) + 6, 16, 16}, "help.png"));
-        ++row;
+        const int top = RowTop(row++);
+        const int boxLeft = ui::AddCaptioned(form, option.name, top,
+                                             kit::CheckBox(names.OptionBox(option.name), {}, option.caption), 250);
+        form.Add(kit::Picture(option.picture, {boxLeft + 256, top + 7, 16, 16}, "help.png"));
     }
-    AddFootButtons(form, kGenerateButton, "添加", buttonsTop);
+    layout::AddFootButtons(form, kGenerateButton, "添加", buttonsTop);
     ui::AddToastPanel(form, {kGeneratorToastAt.x, kGeneratorToastAt.y, 300, 40});
     return form;
 }

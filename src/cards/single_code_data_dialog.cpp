@@ -13,6 +13,7 @@
 #include "ui/dialog_furniture.h"
 #include "ui/list_page_state.h"
 #include "ui/page_furniture.h"
+#include "ui/palette.h"
 
 namespace cards {
 namespace {
@@ -79,12 +80,13 @@ ui::DialogSpec DataSpec(core::Role role) {
 void RegisterSingleCodeDataDialog(kit::FormRegistry& forms, core::ClientState& state, core::Role role) {
     using namespace layout;
     kit::Form form = ui::DialogForm(console::TwinFormName(kSingleCodeDataDialog, role), "单码数据", 420, 290);
-    form.Add(Caption(" 机器码", 0));
-    form.Add(FieldBox(kMachineBox, 0, 290));
-    form.Add(Caption(" 单码备注", 1));
-    form.Add(FieldBox(kRemarkBox, 1, 290));
-    form.Add(Caption(" 单码数据", 2));
-    form.Add(kit::EditBox(kDataBox, {kFieldX, RowTop(2), 290, 80}).SetMultiline(true).SetBorder(true));
+    ui::AddCaptioned(form, " 机器码", RowTop(0), kit::EditBox(kMachineBox, {}), kFieldWidth);
+    ui::AddCaptioned(form, " 单码备注", RowTop(1), kit::EditBox(kRemarkBox, {}), kFieldWidth);
+    // The data box is taller than a captioned row: its caption stands where AddCaptioned puts one.
+    form.Add(kit::Label("标签_单码数据", {20, RowTop(2), 80, 30}, " 单码数据")
+                 .SetAlign(kit::TextAlign::Right)
+                 .SetTextColour(ui::palette::kCaption));
+    form.Add(kit::EditBox(kDataBox, {110, RowTop(2), kFieldWidth, 80}).SetMultiline(true).SetBorder(true));
     AddFootButtons(form, kSaveButton, "编辑", RowTop(2) + 96);
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 300, 30});
     ui::AttachDialog(form, DataSpec(role), state);

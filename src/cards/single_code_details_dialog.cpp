@@ -63,14 +63,11 @@ void RegisterSingleCodeDetailsDialog(kit::FormRegistry& forms, core::ClientState
     const int rows = 1 + static_cast<int>(std::size(kRows));
     kit::Form form =
         ui::DialogForm(console::TwinFormName(kSingleCodeDetailsDialog, role), "单码详情", 420, RowTop(rows) + 16);
-    form.Add(Caption("单码", 0));
-    form.Add(FieldBox(kCodeBox, 0, 290).SetReadOnly(true));
+    ui::AddCaptioned(form, "单码", RowTop(0), kit::EditBox(kCodeBox, {}).SetReadOnly(true), kFieldWidth);
     int row = 1;
-    for (const DetailRow& detail : kRows) {
-        form.Add(Caption(detail.caption, row));
-        form.Add(FieldBox(detail.box, row, 290).SetReadOnly(true));
-        ++row;
-    }
+    for (const DetailRow& detail : kRows)
+        ui::AddCaptioned(form, detail.caption, RowTop(row++), kit::EditBox(detail.box, {}).SetReadOnly(true),
+                         kFieldWidth);
     ui::AttachDialog(form, DetailsSpec(role), state);
     forms.Add(std::move(form));
 }

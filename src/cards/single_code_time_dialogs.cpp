@@ -72,10 +72,9 @@ void RegisterSingleCodeTimeDialog(kit::FormRegistry& forms, core::ClientState& s
     using namespace layout;
     kit::Form form =
         ui::DialogForm(console::TwinFormName(kSingleCodeTimeDialog, role), "单码充值", kWidth, RowTop(3) + 68);
-    form.Add(Caption("单码", 0));
-    form.Add(FieldBox(kCodeBox, 0, 264).SetReadOnly(true));
-    ui::AddTimeUnitChoice(form, {16, RowTop(1)});
-    ui::AddTimeAmountBox(form, {16, RowTop(2)}, 264);
+    ui::AddCaptioned(form, "单码", RowTop(0), kit::EditBox(kCodeBox, {}).SetReadOnly(true), kFieldWidth);
+    ui::AddTimeUnitChoice(form, RowTop(1));
+    ui::AddTimeAmountBox(form, RowTop(2), kFieldWidth);
     AddFootButtons(form, kSaveButton, "编辑", RowTop(3) + 14);
     ui::AddToastPanel(form, {kTimeToastAt.x, kTimeToastAt.y, 340, 40});
     ui::AttachDialog(form, TimeSpec(role), state);
@@ -85,11 +84,10 @@ void RegisterSingleCodeTimeDialog(kit::FormRegistry& forms, core::ClientState& s
 void RegisterSingleCodeBatchTimeDialog(kit::FormRegistry& forms, core::ClientState& state) {
     using namespace layout;
     kit::Form form = ui::DialogForm(kSingleCodeBatchTimeDialog, "单码批量充值", kWidth, RowTop(4) + 68);
-    form.Add(Caption("程序范围", 0));
-    form.Add(kit::ComboBox(kScopePicker, FieldPlace(0, 264)).SetBorder(true));
-    ui::AddBatchScopeChoice(form, {16, RowTop(1)}, "用户范围");
-    ui::AddTimeUnitChoice(form, {16, RowTop(2)});
-    ui::AddTimeAmountBox(form, {16, RowTop(3)}, 264);
+    ui::AddCaptioned(form, "程序范围", RowTop(0), kit::ComboBox(kScopePicker, {}).SetBorder(true), kFieldWidth);
+    ui::AddBatchScopeChoice(form, RowTop(1), "用户范围");
+    ui::AddTimeUnitChoice(form, RowTop(2));
+    ui::AddTimeAmountBox(form, RowTop(3), kFieldWidth);
     AddFootButtons(form, kSaveButton, "编辑", RowTop(4) + 14);
     ui::AddToastPanel(form, {kBatchToastAt.x, kBatchToastAt.y, 340, 40});
     ui::AttachDialog(form, BatchTimeSpec(), state);

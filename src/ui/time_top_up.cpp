@@ -5,14 +5,11 @@
 
 #include "core/text_codec.h"
 #include "core/text_ops.h"
-#include "ui/palette.h"
+#include "ui/dialog_furniture.h"
 #include "ui/radio_pair.h"
 
 namespace ui {
 namespace {
-
-constexpr int kRowHeight = 28;
-constexpr int kCaptionWidth = 74;
 
 // Full-width ASCII forms (U+FF01 to U+FF5E) and the ideographic space (U+3000) as ASCII.
 std::string AsciiForms(std::string_view text) {
@@ -43,19 +40,18 @@ std::vector<std::string> Codes(std::size_t count) {
     return codes;
 }
 
-kit::Control Caption(const std::string& text, kit::Point at) {
-    return kit::Label("标签_" + text, {at.x, at.y, kCaptionWidth, kRowHeight}, text)
-        .SetAlign(kit::TextAlign::Right)
-        .SetTextColour(palette::kCaption);
-}
-
-// The boxes of a group in the order shown, each `width` wide, after the caption.
-void AddBoxes(kit::Form& form, kit::Point at, const RadioGroup& shown, int width, const std::string& checked) {
-    int x = at.x + kCaptionWidth + 10;
-    for (const std::string& box : shown) {
-        const std::string caption = box.substr(box.find('_') + 1);
-        form.Add(kit::CheckBox(box, {x, at.y, width, kRowHeight}, caption).SetChecked(box == checked));
-        x += width;
+// The group's caption and its boxes in the order shown, each `width` wide, in the row at `top`.
+void AddBoxes(kit::Form& form, const std::string& caption, int top, const RadioGroup& shown, int width,
+              const std::string& checked) {
+    int left = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const std::string& box = shown[i];
+        kit::Control control = kit::CheckBox(box, {}, box.substr(box.find('_') + 1)).SetChecked(box == checked);
+        if (i == 0) {
+            left = AddCaptioned(form, caption, top, std::move(control), width);
+        } else {
+            form.Add(control.SetRect({left + static_cast<int>(i) * width, top, width, 30}));
+        }
     }
 }
 
@@ -90,22 +86,19 @@ InputCheck BatchScopeChosen(std::string message) {
     return {[](kit::Window& w) { return RadioChoice(w, BatchScopeBoxes()) != 0; }, std::move(message)};
 }
 
-void AddTimeUnitChoice(kit::Form& form, kit::Point at) {
-    form.Add(Caption("充值方式", at));
+void AddTimeUnitChoice(kit::Form& form, int top) {
     const RadioGroup& units = TimeUnitBoxes();
-    AddBoxes(form, at, RadioGroup(units.rbegin(), units.rend()), 44, units.front());
+    AddBoxes(form, "充值方式", top, RadioGroup(units.rbegin(), units.rend()), 44, units.front());
     AttachRadioPair(form, units);
 }
 
-void AddBatchScopeChoice(kit::Form& form, kit::Point at, const std::string& caption) {
-    form.Add(Caption(caption, at));
-    AddBoxes(form, at, BatchScopeBoxes(), 76, BatchScopeBoxes().front());
+void AddBatchScopeChoice(kit::Form& form, int top, const std::string& caption) {
+    AddBoxes(form, caption, top, BatchScopeBoxes(), 76, BatchScopeBoxes().front());
     AttachRadioPair(form, BatchScopeBoxes());
 }
 
-void AddTimeAmountBox(kit::Form& form, kit::Point at, int width) {
-    form.Add(Caption("操作数值", at));
-    form.Add(kit::EditBox(kTimeAmountBox, {at.x + kCaptionWidth + 10, at.y, width, kRowHeight}, "0").SetBorder(true));
+void AddTimeAmountBox(kit::Form& form, int top, int width) {
+    AddCaptioned(form, "操作数值", top, kit::EditBox(kTimeAmountBox, {}, "0"), width);
 }
 
 }  // namespace ui

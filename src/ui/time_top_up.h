@@ -3,8 +3,8 @@
 // sent as the TimeUnit code), the scope of a batch (three boxes, the BatchScope code) and the
 // amount box, as every top-up dialog of the console has them.
 //
-//   ui::AddTimeUnitChoice(form, {20, 100});
-//   ui::AddTimeAmountBox(form, {20, 140});
+//   ui::AddTimeUnitChoice(form, 100);
+//   ui::AddTimeAmountBox(form, 140);
 //   save.checks = {ui::TimeUnitChosen()};
 //   save.fields = {..., ui::Raw("mode", ui::TimeUnitCode()), ui::Raw("data", ui::TimeAmount())};
 #include <string>
@@ -35,11 +35,12 @@ Source BatchScopeCode();
 InputCheck TimeUnitChosen();
 InputCheck BatchScopeChosen(std::string message);
 
-// Form pieces, each on one row from `at`: the caption "充值方式" and the unit boxes 年 月 周 天 时 分
-// ("分" checked) acting as one choice; `caption` and the scope boxes 全部 已过期 未过期 ("全部"
-// checked) acting as one choice; the caption "操作数值" and the amount box holding "0".
-void AddTimeUnitChoice(kit::Form& form, kit::Point at);
-void AddBatchScopeChoice(kit::Form& form, kit::Point at, const std::string& caption);
-void AddTimeAmountBox(kit::Form& form, kit::Point at, int width = 240);
+// Form pieces, each a captioned row of the dialog furniture (ui::AddCaptioned) at `top`: the caption
+// "充值方式" and the unit boxes 年 月 周 天 时 分 ("分" checked) acting as one choice; `caption` and
+// the scope boxes 全部 已过期 未过期 ("全部" checked) acting as one choice; the caption "操作数值" and
+// the amount box holding "0".
+void AddTimeUnitChoice(kit::Form& form, int top);
+void AddBatchScopeChoice(kit::Form& form, int top, const std::string& caption);
+void AddTimeAmountBox(kit::Form& form, int top, int width = 240);
 
 }  // namespace ui

@@ -35,9 +35,9 @@ class TimeTopUpPieces : public ::testing::Test, public testing_support::DesktopD
   protected:
     void SetUp() override {
         kit::Form form("TopUpDialog", "", 420, 300);
-        ui::AddBatchScopeChoice(form, {16, 20}, "用户范围");
-        ui::AddTimeUnitChoice(form, {16, 60});
-        ui::AddTimeAmountBox(form, {16, 100});
+        ui::AddBatchScopeChoice(form, 20, "用户范围");
+        ui::AddTimeUnitChoice(form, 60);
+        ui::AddTimeAmountBox(form, 100);
         ui::AddToastPanel(form, {39, 137, 300, 40});
         ui::DialogSpec spec;
         spec.toastAt = kit::Point{39, 137};
