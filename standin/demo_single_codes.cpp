@@ -30,7 +30,8 @@ std::string MachineCode(std::mt19937_64& random) {
 }
 
 // Code `index` of a software: every fifth never used, every seventh expired, every ninth disabled.
-SingleCodeRecord DemoCode(std::mt19937_64& random, int index, const std::string& applicant, std::int64_t now) {
+SingleCodeRecord DemoCode(std::mt19937_64& random, int index, const std::string& applicant,
+                          std::int64_t now) {
     SingleCodeRecord record;
     record.code = NewKeyOfLength(random, "", index % 6 == 0 ? 32 : 16);
     record.applicant = applicant;

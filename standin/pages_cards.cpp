@@ -1,8 +1,9 @@
 // The card-key pages of both roles: the list with its filters, the applicant names, and deleting,
 // changing and refunding keys. The developer sees every key of a software, an agent only the keys
-// made for it (single codes likewise: the applicants page lists both). Bad input is answered with the codes the card-key page expects: "-101" for a bad
-// token or missing fields, "-103" for a software the caller does not own (developer) or sell
-// (agent), "-104" for an unknown key, and the operation's own codes for keys in the wrong state.
+// made for it (single codes likewise: the applicants page lists both). Bad input is answered with the codes
+// the card-key page expects: "-101" for a bad token or missing fields, "-103" for a software the caller does
+// not own (developer) or sell (agent), "-104" for an unknown key, and the operation's own codes for keys in
+// the wrong state.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -32,7 +33,8 @@ std::optional<std::int64_t> SoftwareNumber(const RecordedRequest& request) {
 
 // The keys of a software the caller owns (developer) or sells (agent); null for any other number.
 std::vector<CardKeyRecord>* KeysFor(PageContext& context, const Caller& caller, std::int64_t software) {
-    return CallerHasSoftware(context, caller, software) ? &context.data.cardKeys.bySoftware[software] : nullptr;
+    return CallerHasSoftware(context, caller, software) ? &context.data.cardKeys.bySoftware[software]
+                                                        : nullptr;
 }
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -124,7 +126,8 @@ std::string ListApplicants(PageContext& context) {
         if (std::find(names.begin(), names.end(), applicant) == names.end()) names.push_back(applicant);
     };
     for (const CardKeyRecord& record : *keys) note(record.applicant);
-    for (const SingleCodeRecord& record : context.data.singleCodes.bySoftware[*software]) note(record.applicant);
+    for (const SingleCodeRecord& record : context.data.singleCodes.bySoftware[*software])
+        note(record.applicant);
     std::string reply(kAllApplicants);
     for (const std::string& name : names) reply += "</f>" + name;
     return reply;

@@ -36,7 +36,8 @@ std::optional<std::int64_t> NumberField(const RecordedRequest& request, std::str
 bool CallerHasSoftware(PageContext& context, const Caller& caller, std::int64_t software) {
     const SoftwareData& records = context.data.software;
     const auto mine = caller.IsAgent() ? records.SoldBy(caller.userName) : records.OwnedBy(caller.userName);
-    return std::any_of(mine.begin(), mine.end(), [&](const SoftwareRecord* r) { return r->number == software; });
+    return std::any_of(mine.begin(), mine.end(),
+                       [&](const SoftwareRecord* r) { return r->number == software; });
 }
 
 std::vector<std::string> NamedKeys(const RecordedRequest& request, std::string_view key) {
@@ -101,7 +102,8 @@ std::string ChargeForGeneration(PageContext& context, const Caller& caller, cons
         const auto& types = rules.agentCardTypes;
         if (std::find(types.begin(), types.end(), generation.cardType) == types.end()) return "-107";
         const auto& prices = cards.prices[generation.software];
-        const std::int64_t cost = Cents(prices[static_cast<std::size_t>(generation.cardType - 1)]) * generation.amount;
+        const std::int64_t cost =
+            Cents(prices[static_cast<std::size_t>(generation.cardType - 1)]) * generation.amount;
         if (rules.agentWalletCents < cost) return "-106";
         rules.agentWalletCents -= cost;
         return {};

@@ -70,7 +70,8 @@ std::string LoadPrices(PageContext& context) {
     if (!CallerHasSoftware(context, caller, *software)) return "-103";
     const auto& prices = context.data.cardKeys.prices[*software];
     core::JsonObject reply;
-    for (std::size_t i = 0; i < core::kCardTypeNames.size(); ++i) reply.SetMember(core::kCardTypeNames[i], prices[i]);
+    for (std::size_t i = 0; i < core::kCardTypeNames.size(); ++i)
+        reply.SetMember(core::kCardTypeNames[i], prices[i]);
     return reply.ToText();
 }
 

@@ -30,13 +30,20 @@ bool Expired(const SingleCodeRecord& record, std::int64_t now) {
 // 1 all, 2 expired, 3 not expired, 4 disabled, 5 not disabled, 6 activated, 7 not activated.
 bool MatchesState(const SingleCodeRecord& record, std::int64_t filter, std::int64_t now) {
     switch (filter) {
-        case 2: return Expired(record, now);
-        case 3: return !Expired(record, now);
-        case 4: return record.state == kSingleCodeDisabled;
-        case 5: return record.state != kSingleCodeDisabled;
-        case 6: return !record.activatedAt.empty();
-        case 7: return record.activatedAt.empty();
-        default: return true;
+        case 2:
+            return Expired(record, now);
+        case 3:
+            return !Expired(record, now);
+        case 4:
+            return record.state == kSingleCodeDisabled;
+        case 5:
+            return record.state != kSingleCodeDisabled;
+        case 6:
+            return !record.activatedAt.empty();
+        case 7:
+            return record.activatedAt.empty();
+        default:
+            return true;
     }
 }
 
@@ -44,10 +51,14 @@ bool MatchesState(const SingleCodeRecord& record, std::int64_t filter, std::int6
 bool MatchesSearch(const SingleCodeRecord& record, std::int64_t field, const std::string& text) {
     if (text.empty()) return true;
     switch (field) {
-        case 2: return Contains(record.remark, text);
-        case 3: return Contains(record.lastIp, text);
-        case 4: return Contains(record.machineCode, text);
-        default: return Contains(record.code, text);
+        case 2:
+            return Contains(record.remark, text);
+        case 3:
+            return Contains(record.lastIp, text);
+        case 4:
+            return Contains(record.machineCode, text);
+        default:
+            return Contains(record.code, text);
     }
 }
 
@@ -60,8 +71,8 @@ std::string SoftwareName(const StoreData& data, std::int64_t number) {
 
 std::string RowText(const std::string& software, const SingleCodeRecord& r) {
     std::string row;
-    for (const std::string& field : {software, r.code, r.applicant, std::to_string(r.cardType), std::to_string(r.state),
-                                     r.expiresAt, r.lastIp, r.lastPlace}) {
+    for (const std::string& field : {software, r.code, r.applicant, std::to_string(r.cardType),
+                                     std::to_string(r.state), r.expiresAt, r.lastIp, r.lastPlace}) {
         if (!row.empty()) row += "</f>";
         row += field;
     }

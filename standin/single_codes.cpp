@@ -47,13 +47,26 @@ std::optional<std::int64_t> AddTimeUnits(std::int64_t from, int unit, std::int64
     localtime_r(&at, &time);
     const int n = static_cast<int>(amount);
     switch (unit) {
-        case 1: time.tm_min += n; break;
-        case 2: time.tm_hour += n; break;
-        case 3: time.tm_mday += n; break;
-        case 4: time.tm_mday += 7 * n; break;
-        case 5: time.tm_mon += n; break;
-        case 6: time.tm_year += n; break;
-        default: return std::nullopt;
+        case 1:
+            time.tm_min += n;
+            break;
+        case 2:
+            time.tm_hour += n;
+            break;
+        case 3:
+            time.tm_mday += n;
+            break;
+        case 4:
+            time.tm_mday += 7 * n;
+            break;
+        case 5:
+            time.tm_mon += n;
+            break;
+        case 6:
+            time.tm_year += n;
+            break;
+        default:
+            return std::nullopt;
     }
     time.tm_isdst = -1;
     const std::time_t result = std::mktime(&time);
@@ -64,15 +77,24 @@ std::optional<std::int64_t> AddTimeUnits(std::int64_t from, int unit, std::int64
 
 std::pair<int, std::int64_t> CardTypeRun(int cardType) {
     switch (cardType) {
-        case 1: return {5, 1};    // 月卡
-        case 2: return {4, 1};    // 周卡
-        case 3: return {3, 1};    // 天卡
-        case 4: return {5, 6};    // 半年卡
-        case 5: return {5, 3};    // 季卡
-        case 6: return {6, 1};    // 年卡
-        case 7: return {2, 1};    // 小时卡
-        case 8: return {3, 15};   // 半月卡
-        default: return {6, 99};  // 终身卡
+        case 1:
+            return {5, 1};  // 月卡
+        case 2:
+            return {4, 1};  // 周卡
+        case 3:
+            return {3, 1};  // 天卡
+        case 4:
+            return {5, 6};  // 半年卡
+        case 5:
+            return {5, 3};  // 季卡
+        case 6:
+            return {6, 1};  // 年卡
+        case 7:
+            return {2, 1};  // 小时卡
+        case 8:
+            return {3, 15};  // 半月卡
+        default:
+            return {6, 99};  // 终身卡
     }
 }
 

@@ -43,9 +43,9 @@ struct StoreData {
     RoleData agent;
     HomeData home;  // home pages: counts and example-code downloads
     std::mt19937_64 random{std::random_device{}()};
-    CardKeyData cardKeys;   // the card-key pages' data (card_keys.h)
-    SoftwareData software;  // software records behind the pickers (software_records.h)
-    AccountData account;    // announcements, orders and recovery codes of the accounts (account_data.h)
+    CardKeyData cardKeys;        // the card-key pages' data (card_keys.h)
+    SoftwareData software;       // software records behind the pickers (software_records.h)
+    AccountData account;         // announcements, orders and recovery codes of the accounts (account_data.h)
     SingleCodeData singleCodes;  // the single-code pages' data (single_codes.h)
 
     RoleData& ForRole(core::Role role) { return role == core::Role::Developer ? developer : agent; }

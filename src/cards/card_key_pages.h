@@ -17,9 +17,9 @@ struct CardKeyPages {
     std::string_view remark;      // change a key's remark
 };
 
-inline constexpr CardKeyPages kDeveloperCardKeyPages{"yn8l6ob4gwcw4kcp", "xsxk4i12wpn0xmxe", "a0mdyarykyskd444",
-                                                     "qt065567lvhsqn1c", "j07u5c6eaza03qcr", "4ghyn96age61yudv",
-                                                     "j29iyv99mv1on1xs"};
+inline constexpr CardKeyPages kDeveloperCardKeyPages{
+    "yn8l6ob4gwcw4kcp", "xsxk4i12wpn0xmxe", "a0mdyarykyskd444", "qt065567lvhsqn1c",
+    "j07u5c6eaza03qcr", "4ghyn96age61yudv", "j29iyv99mv1on1xs"};
 inline constexpr CardKeyPages kAgentCardKeyPages{"6szvfr4yjp8bpcnx", "p5d1i4fushfwe4kz", "gxucbz8lt5l11ar3",
                                                  "38dourxp69w5wr4g", "grvi05xzl60log02", "z30805ye5mpyeciv",
                                                  "fh81ruf80logof80"};

@@ -34,8 +34,9 @@ ui::DialogSpec RemarkSpec(core::Role role) {
     spec.toastAt = kToastAt;
     ui::DialogSubmit& save = spec.submits.emplace_back();
     save.button = kSaveButton;
-    save.checks = {{[](kit::Window& w) { return core::ByteLengthOfText(w[kRemarkBox].text()) <= kMaxRemarkBytes; },
-                    "卡密备注不能大于100字符"}};
+    save.checks = {
+        {[](kit::Window& w) { return core::ByteLengthOfText(w[kRemarkBox].text()) <= kMaxRemarkBytes; },
+         "卡密备注不能大于100字符"}};
     save.pageName = std::string(CardKeyPagesOf(role).remark);
     save.fields = {ui::Raw("number", ui::Kept("程序编号")), ui::Encoded("card", ui::Kept("卡密")),
                    ui::Encoded("data", ui::EditText(kRemarkBox))};
@@ -45,7 +46,8 @@ ui::DialogSpec RemarkSpec(core::Role role) {
                       {"-103", "卡密备注编辑失败,程序不存在."},
                       {"-104", "卡密备注编辑失败,卡密不存在."}},
                      "卡密备注编辑失败,请重试."};
-    if (role == core::Role::Agent) save.messages.codes.push_back({"-105", "卡密备注编辑失败,当前没有操作权限."});
+    if (role == core::Role::Agent)
+        save.messages.codes.push_back({"-105", "卡密备注编辑失败,当前没有操作权限."});
     save.refreshOpener = ui::Reload::ShownPage;
     return spec;
 }

@@ -40,11 +40,14 @@ ui::ListPageSpec PriceListSpec(const std::string& picker) {
     spec.list = kList;
     spec.columns = {
         {"序号", 50, ui::RowNumber(), {}, {}},
-        {"程序名称", 300, ui::Compose([picker](const ui::RowView& row) {
+        {"程序名称",
+         300,
+         ui::Compose([picker](const ui::RowView& row) {
              const kit::ComboItem* item = row.window[picker].selectedItem();
              return item ? item->text : std::string();
          }),
-         {}, {}},
+         {},
+         {}},
         {"卡类", 200, ui::FieldText(1), {}, {}},
         {"默认卡密价格", 500, ui::FieldText(2), {}, {}},
         {"操作", 80, ui::Word("编辑"), {}, {}},
@@ -52,10 +55,10 @@ ui::ListPageSpec PriceListSpec(const std::string& picker) {
     spec.rowFields = 2;
     spec.readRows = PriceRows;
     spec.picker = ui::PickerSpec{picker, ui::PickerRows::Skip};
-    spec.actions = {ui::OpenDialogOn(kEditColumn, kCardPriceEditDialog,
-                                     {ui::Member("程序编号", ui::PickedSoftware()),
-                                      ui::Member("卡类", ui::ClickedCell(kTypeColumn)),
-                                      ui::Member("价格", ui::ClickedCell(kPriceColumn))})};
+    spec.actions = {ui::OpenDialogOn(
+        kEditColumn, kCardPriceEditDialog,
+        {ui::Member("程序编号", ui::PickedSoftware()), ui::Member("卡类", ui::ClickedCell(kTypeColumn)),
+         ui::Member("价格", ui::ClickedCell(kPriceColumn))})};
     return spec;
 }
 

@@ -37,12 +37,15 @@ kit::Form GeneratorForm(const GeneratorVariant& variant) {
     const int buttonsTop = RowTop(rows) + 8;
     kit::Form form = ui::DialogForm(variant.formName, variant.word, kWidth, buttonsTop + 54);
 
-    ui::AddCaptioned(form, "选择程序", RowTop(0), kit::ComboBox(names.picker, {}).SetBorder(true), kFieldWidth);
-    ui::AddCaptioned(form, "卡密类型", RowTop(1), kit::ComboBox(names.cardType, {}).SetBorder(true), kFieldWidth);
+    ui::AddCaptioned(form, "选择程序", RowTop(0), kit::ComboBox(names.picker, {}).SetBorder(true),
+                     kFieldWidth);
+    ui::AddCaptioned(form, "卡密类型", RowTop(1), kit::ComboBox(names.cardType, {}).SetBorder(true),
+                     kFieldWidth);
     const ui::RadioGroup boxes = LengthBoxes(variant);
     int left = 0;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        kit::Control box = kit::CheckBox(boxes[i], {}, variant.lengths[i].caption).SetChecked(i + 1 == boxes.size());
+        kit::Control box =
+            kit::CheckBox(boxes[i], {}, variant.lengths[i].caption).SetChecked(i + 1 == boxes.size());
         const int step = static_cast<int>(i) * 80;
         if (i == 0) {
             left = ui::AddCaptioned(form, "卡密长度", RowTop(2), std::move(box), 76);
@@ -56,8 +59,8 @@ kit::Form GeneratorForm(const GeneratorVariant& variant) {
     int row = 6;
     for (const GeneratorOption& option : variant.options) {
         const int top = RowTop(row++);
-        const int boxLeft = ui::AddCaptioned(form, option.name, top,
-                                             kit::CheckBox(names.OptionBox(option.name), {}, option.caption), 250);
+        const int boxLeft = ui::AddCaptioned(
+            form, option.name, top, kit::CheckBox(names.OptionBox(option.name), {}, option.caption), 250);
         form.Add(kit::Picture(option.picture, {boxLeft + 256, top + 7, 16, 16}, "help.png"));
     }
     layout::AddFootButtons(form, kGenerateButton, "添加", buttonsTop);
@@ -92,9 +95,12 @@ std::vector<ui::InputCheck> Checks(const GeneratorVariant& variant) {
              return n >= 1 && n <= kMaxCount;
          },
          kCountRefused},
-        {[remark = names.remark](kit::Window& w) { return core::ByteLengthOfText(w[remark].text()) <= kMaxRemarkBytes; },
+        {[remark = names.remark](kit::Window& w) {
+             return core::ByteLengthOfText(w[remark].text()) <= kMaxRemarkBytes;
+         },
          variant.remarkTooLong},
-        {[boxes = LengthBoxes(variant)](kit::Window& w) { return ui::RadioChoice(w, boxes) != 0; }, variant.noLength},
+        {[boxes = LengthBoxes(variant)](kit::Window& w) { return ui::RadioChoice(w, boxes) != 0; },
+         variant.noLength},
     };
 }
 
@@ -168,7 +174,8 @@ GeneratorNames GeneratorNamesOf(const std::string& word) {
     return names;
 }
 
-void RegisterKeyGenerator(kit::FormRegistry& forms, core::ClientState& state, const GeneratorVariant& variant) {
+void RegisterKeyGenerator(kit::FormRegistry& forms, core::ClientState& state,
+                          const GeneratorVariant& variant) {
     kit::Form form = GeneratorForm(variant);
     const GeneratorNames names = GeneratorNamesOf(variant.word);
     ui::AttachRadioPair(form, LengthBoxes(variant));

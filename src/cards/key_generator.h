@@ -66,6 +66,7 @@ inline constexpr kit::Point kGeneratorToastAt{59, 272};
 inline constexpr const char* kPrefixRefused = "自定义头超过限制或不为字母";
 inline constexpr const char* kCountRefused = "一次性生成卡密不能大于100张或小于1张";
 
-void RegisterKeyGenerator(kit::FormRegistry& forms, core::ClientState& state, const GeneratorVariant& variant);
+void RegisterKeyGenerator(kit::FormRegistry& forms, core::ClientState& state,
+                          const GeneratorVariant& variant);
 
 }  // namespace cards

@@ -61,8 +61,8 @@ ui::DialogSpec DetailsSpec(core::Role role) {
 void RegisterSingleCodeDetailsDialog(kit::FormRegistry& forms, core::ClientState& state, core::Role role) {
     using namespace layout;
     const int rows = 1 + static_cast<int>(std::size(kRows));
-    kit::Form form =
-        ui::DialogForm(console::TwinFormName(kSingleCodeDetailsDialog, role), "单码详情", 420, RowTop(rows) + 16);
+    kit::Form form = ui::DialogForm(console::TwinFormName(kSingleCodeDetailsDialog, role), "单码详情", 420,
+                                    RowTop(rows) + 16);
     ui::AddCaptioned(form, "单码", RowTop(0), kit::EditBox(kCodeBox, {}).SetReadOnly(true), kFieldWidth);
     int row = 1;
     for (const DetailRow& detail : kRows)

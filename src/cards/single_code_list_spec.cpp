@@ -42,10 +42,12 @@ std::vector<ui::ColumnSpec> Columns() {
         Column("程序名称", 120, ui::FieldText(1)),
         Column("用户单码", 150, ui::FieldText(2)),
         Column("申请人", 60, ui::FieldText(3)),
-        Column("单码类型", 60, ui::Compose([](const RowView& row) { return core::CardTypeName(row.Field(4)); })),
+        Column("单码类型", 60,
+               ui::Compose([](const RowView& row) { return core::CardTypeName(row.Field(4)); })),
         Column("单码状态", 60, ui::Coded(5, {{"0", "正常"}, {"1", "禁用"}})),
-        Column("到期时间", 120,
-               ui::Compose([](const RowView& row) { return row.Field(6).empty() ? kNoExpiry : row.Field(6); }),
+        Column("到期时间", 120, ui::Compose([](const RowView& row) {
+                   return row.Field(6).empty() ? kNoExpiry : row.Field(6);
+               }),
                ui::ColourWhen(ui::ExpiredAt(6, ui::UnreadableExpiry::NotExpired), ui::kExpiredColour)),
         Column("IP位置", 150, ui::Compose([](const RowView& row) {
                    return "IP:" + row.Field(7) + "\r\n位置:" + row.Field(8) + "\r\n";
@@ -62,7 +64,8 @@ std::vector<ui::ColumnSpec> Columns() {
 // The software picked at the click and the row's code: what the dialogs get, and what a confirmed
 // operation sends whatever the picker shows when the operator answers.
 std::vector<ui::HandOverMember> CodeRecord(const char* codeMember) {
-    return {ui::Member("程序编号", ui::PickedSoftware()), ui::Member(codeMember, ui::ClickedCell(kCodeColumn))};
+    return {ui::Member("程序编号", ui::PickedSoftware()),
+            ui::Member(codeMember, ui::ClickedCell(kCodeColumn))};
 }
 std::vector<ui::PendingKey> RowKeys() {
     return {{"number", ui::PickedSoftware()}, {"name", ui::ClickedCell(kCodeColumn)}};
@@ -134,7 +137,9 @@ ui::ListPageSpec ListSpec(const Variant& variant) {
     spec.picker = ui::PickerSpec{names.picker, ui::PickerRows::Skip};
     spec.nameLists = {ApplicantFilter(names.applicant, variant.role)};
     spec.actions = Actions(variant, names);
-    spec.copies = {{kCodeColumn, "已复制单码用户"}, {kExpiryColumn, "已复制单码时间"}, {kPlaceColumn, "已复制单码IP位置"}};
+    spec.copies = {{kCodeColumn, "已复制单码用户"},
+                   {kExpiryColumn, "已复制单码时间"},
+                   {kPlaceColumn, "已复制单码IP位置"}};
     spec.checkedRows = CheckedCodes();
     spec.confirm = ui::ConfirmPanelSpec{};
     spec.confirm->moveTo = kit::Point{424, 265};

@@ -6,8 +6,9 @@
 namespace cards::code_list {
 
 const Variant& VariantOf(core::Role role) {
-    static const ui::PerRole<Variant> variants{{core::Role::Developer, "单码列表", "单码列表", false, true},
-                                               {core::Role::Agent, "代理单码列表", "代理单码列表", true, false}};
+    static const ui::PerRole<Variant> variants{
+        {core::Role::Developer, "单码列表", "单码列表", false, true},
+        {core::Role::Agent, "代理单码列表", "代理单码列表", true, false}};
     return variants.Of(role);
 }
 

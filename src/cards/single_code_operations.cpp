@@ -54,7 +54,8 @@ std::vector<ui::Operation> Operations(const Variant& variant) {
     remove.fields = PendingFields();
     remove.messages = DeleteMessages(variant);
     remove.reload = ui::Reload::ShownPage;
-    return {std::move(remove), SetState(variant, kDisableOperation, "1"), SetState(variant, kEnableOperation, "0")};
+    return {std::move(remove), SetState(variant, kDisableOperation, "1"),
+            SetState(variant, kEnableOperation, "0")};
 }
 
 }  // namespace cards::code_list

@@ -70,8 +70,8 @@ ui::DialogSpec BatchTimeSpec() {
 
 void RegisterSingleCodeTimeDialog(kit::FormRegistry& forms, core::ClientState& state, core::Role role) {
     using namespace layout;
-    kit::Form form =
-        ui::DialogForm(console::TwinFormName(kSingleCodeTimeDialog, role), "单码充值", kWidth, RowTop(3) + 68);
+    kit::Form form = ui::DialogForm(console::TwinFormName(kSingleCodeTimeDialog, role), "单码充值", kWidth,
+                                    RowTop(3) + 68);
     ui::AddCaptioned(form, "单码", RowTop(0), kit::EditBox(kCodeBox, {}).SetReadOnly(true), kFieldWidth);
     ui::AddTimeUnitChoice(form, RowTop(1));
     ui::AddTimeAmountBox(form, RowTop(2), kFieldWidth);
@@ -84,7 +84,8 @@ void RegisterSingleCodeTimeDialog(kit::FormRegistry& forms, core::ClientState& s
 void RegisterSingleCodeBatchTimeDialog(kit::FormRegistry& forms, core::ClientState& state) {
     using namespace layout;
     kit::Form form = ui::DialogForm(kSingleCodeBatchTimeDialog, "单码批量充值", kWidth, RowTop(4) + 68);
-    ui::AddCaptioned(form, "程序范围", RowTop(0), kit::ComboBox(kScopePicker, {}).SetBorder(true), kFieldWidth);
+    ui::AddCaptioned(form, "程序范围", RowTop(0), kit::ComboBox(kScopePicker, {}).SetBorder(true),
+                     kFieldWidth);
     ui::AddBatchScopeChoice(form, RowTop(1), "用户范围");
     ui::AddTimeUnitChoice(form, RowTop(2));
     ui::AddTimeAmountBox(form, RowTop(3), kFieldWidth);

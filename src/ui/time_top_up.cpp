@@ -46,7 +46,8 @@ void AddBoxes(kit::Form& form, const std::string& caption, int top, const RadioG
     int left = 0;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const std::string& box = shown[i];
-        kit::Control control = kit::CheckBox(box, {}, box.substr(box.find('_') + 1)).SetChecked(box == checked);
+        kit::Control control =
+            kit::CheckBox(box, {}, box.substr(box.find('_') + 1)).SetChecked(box == checked);
         if (i == 0) {
             left = AddCaptioned(form, caption, top, std::move(control), width);
         } else {

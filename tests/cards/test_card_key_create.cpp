@@ -129,12 +129,12 @@ TEST_P(CardKeyCreateTest, SendsItsFieldsInOrderWithFreeTextEncoded) {
     ASSERT_EQ(sent.size(), 1u);
     const standin::RecordedRequest& r = sent[0];
     if (GetParam() == Role::Developer) {
-        EXPECT_EQ(FieldNames(r), (std::vector<std::string>{"token", "number", "card", "length", "head", "amount",
-                                                           "pay", "remark"}));
+        EXPECT_EQ(FieldNames(r), (std::vector<std::string>{"token", "number", "card", "length", "head",
+                                                           "amount", "pay", "remark"}));
         EXPECT_EQ(r.Value("pay"), "1");
     } else {
-        EXPECT_EQ(FieldNames(r),
-                  (std::vector<std::string>{"token", "number", "card", "length", "head", "amount", "remark"}));
+        EXPECT_EQ(FieldNames(r), (std::vector<std::string>{"token", "number", "card", "length", "head",
+                                                           "amount", "remark"}));
     }
     EXPECT_EQ(r.Value("number"), "1002");
     EXPECT_EQ(r.Value("card"), "3");
@@ -194,7 +194,8 @@ TEST_P(CardKeyCreateTest, NewKeysShowInTheKeyViewAndTheListShowsPage1) {
     EXPECT_EQ(LastListRequest().Value("page"), "1");
     EXPECT_EQ(Cell(1, 2), keys[0]) << "the newest keys lead the list";
     EXPECT_EQ(Cell(1, 7), "新批次");
-    EXPECT_NE(Cell(1, 3).find(GetParam() == Role::Developer ? "演示开发者" : "演示代理商"), std::string::npos);
+    EXPECT_NE(Cell(1, 3).find(GetParam() == Role::Developer ? "演示开发者" : "演示代理商"),
+              std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothConsoles, CardKeyCreateTest, ::testing::Values(Role::Developer, Role::Agent),

@@ -47,12 +47,12 @@ TEST_P(SingleCodeCreateTest, ChecksRunInOrderAndA5CharacterCodeTakesNoPrefix) {
         std::string length, prefix, count, remark, toast;
     };
     const std::vector<Case> cases = {
-        {"16位", "abcde", "1", "", prefix},  {"32位", "abcde", "1", "", ""},
-        {"32位", "1abc", "1", "", prefix},   {"5位", "1abc", "1", "", ""},
-        {"16位", "abcde", "0", "", prefix},  {"32位", "", "0", "", count},
-        {"32位", "", "101", "", count},      {"32位", "", "", "", count},
-        {"32位", "", "100", "", ""},         {"32位", "", "12abc", "", ""},
-        {"32位", "", "1", chinese50, ""},    {"32位", "", "1", chinese50 + "码", "单码备注不能大于100字符"},
+        {"16位", "abcde", "1", "", prefix}, {"32位", "abcde", "1", "", ""},
+        {"32位", "1abc", "1", "", prefix},  {"5位", "1abc", "1", "", ""},
+        {"16位", "abcde", "0", "", prefix}, {"32位", "", "0", "", count},
+        {"32位", "", "101", "", count},     {"32位", "", "", "", count},
+        {"32位", "", "100", "", ""},        {"32位", "", "12abc", "", ""},
+        {"32位", "", "1", chinese50, ""},   {"32位", "", "1", chinese50 + "码", "单码备注不能大于100字符"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length + " \"" + c.prefix + "\" \"" + c.count + "\"");
@@ -93,13 +93,13 @@ TEST_P(SingleCodeCreateTest, SendsTheDevelopersOptionsAndFreeTextEncoded) {
     ASSERT_EQ(Generations().size(), 1u);
     const standin::RecordedRequest r = Generations()[0];
     if (developer) {
-        EXPECT_EQ(FieldNames(r), (std::vector<std::string>{"token", "number", "card", "length", "head", "amount",
-                                                           "pay", "on", "remark"}));
+        EXPECT_EQ(FieldNames(r), (std::vector<std::string>{"token", "number", "card", "length", "head",
+                                                           "amount", "pay", "on", "remark"}));
         EXPECT_EQ(r.Value("pay"), "0");
         EXPECT_EQ(r.Value("on"), "1");
     } else {
-        EXPECT_EQ(FieldNames(r),
-                  (std::vector<std::string>{"token", "number", "card", "length", "head", "amount", "remark"}));
+        EXPECT_EQ(FieldNames(r), (std::vector<std::string>{"token", "number", "card", "length", "head",
+                                                           "amount", "remark"}));
     }
     EXPECT_EQ(r.Value("card"), "4");
     EXPECT_EQ(r.Value("length"), "2");
@@ -164,7 +164,8 @@ TEST_P(SingleCodeCreateTest, TheDevelopersHelpTipsShowOnThePanel) {
     };
     for (const Case& c : std::vector<Case>{
              {"图片框EX_付费生成", "超过最大生成数后可勾选此选项来额外生成卡密."},
-             {"图片框EX_付费生成1", "生成后即有到期时间,而不需要第一次登录后才激活,默认不勾选是第一次登录后再激活."}}) {
+             {"图片框EX_付费生成1",
+              "生成后即有到期时间,而不需要第一次登录后才激活,默认不勾选是第一次登录后再激活."}}) {
         d.Hover(dialog, c.picture);
         const kit::Control& panel = d.Ctl(dialog, "分组框_提示");
         EXPECT_TRUE(panel.visible());

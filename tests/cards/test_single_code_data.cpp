@@ -45,11 +45,13 @@ TEST_P(SingleCodeDataTest, ValuesSurviveASaveAndTheNextLoad) {
     d.Click(dialog, kSave);
     const auto saves = Saves();
     ASSERT_EQ(saves.size(), 1u);
-    EXPECT_EQ(FieldNames(saves[0]), (std::vector<std::string>{"token", "number", "name", "code", "remark", "data"}));
+    EXPECT_EQ(FieldNames(saves[0]),
+              (std::vector<std::string>{"token", "number", "name", "code", "remark", "data"}));
     EXPECT_EQ(saves[0].Value("code"), machine);
     EXPECT_EQ(saves[0].Value("remark"), remark);
     EXPECT_EQ(saves[0].Value("data"), data);
-    for (const char* key : {"name", "code", "remark", "data"}) EXPECT_TRUE(saves[0].Field(key)->encoded) << key;
+    for (const char* key : {"name", "code", "remark", "data"})
+        EXPECT_TRUE(saves[0].Field(key)->encoded) << key;
     EXPECT_EQ(d.ToastTexts(), std::vector<std::string>{"修改单码数据成功"});
     EXPECT_FALSE(d.IsOpen(dialog));
 

@@ -17,8 +17,8 @@ TEST_P(SingleCodeListTest, OpeningFillsTheFiltersThenAsksForPage1) {
                                                  std::string(CodePages(role).list)}));
 
     const standin::RecordedRequest list = LastCodeListRequest();
-    EXPECT_EQ(FieldNames(list),
-              (std::vector<std::string>{"token", "number", "apply", "card", "state", "page", "type", "data"}));
+    EXPECT_EQ(FieldNames(list), (std::vector<std::string>{"token", "number", "apply", "card", "state", "page",
+                                                          "type", "data"}));
     EXPECT_EQ(list.Value("number"), "1001");
     EXPECT_EQ(list.Value("apply"), "全部");
     EXPECT_TRUE(list.Field("apply")->encoded);
@@ -51,20 +51,22 @@ TEST_P(SingleCodeListTest, AReplyRowFillsTheColumnsAndAnExpiryBeforeNowIsRed) {
     const Role role = GetParam();
     d.clock().SetLocalTime(FixedNow());
     const kit::Handle page = OpenCodes(role);
-    const std::string rows = Row({"软件甲", "CODE1", "张三", "1", "0", "2024-05-01 11:59:59", "1.2.3.4", "北京市"}) +
-                             "</h>" + Row({"软件甲", "CODE2", "", "9", "5", "2024-05-01 12:00:01", "", ""}) +
-                             "</h>" + Row({"软件甲", "CODE3", "李四", "10", "1", "", "5.6.7.8", "上海市"}) +
-                             "</h>" + Row({"软件甲", "CODE4", "", "2", "0", "2024-05-01 12:00:00", "", ""}) +
-                             "</h>" + Row({"软件甲", "CODE5", "", "2", "0", "永久", "", ""}) + "</h>" +
-                             Row({"软件甲", "SHORT", "", "2", "0", "", ""});
+    const std::string rows =
+        Row({"软件甲", "CODE1", "张三", "1", "0", "2024-05-01 11:59:59", "1.2.3.4", "北京市"}) + "</h>" +
+        Row({"软件甲", "CODE2", "", "9", "5", "2024-05-01 12:00:01", "", ""}) + "</h>" +
+        Row({"软件甲", "CODE3", "李四", "10", "1", "", "5.6.7.8", "上海市"}) + "</h>" +
+        Row({"软件甲", "CODE4", "", "2", "0", "2024-05-01 12:00:00", "", ""}) + "</h>" +
+        Row({"软件甲", "CODE5", "", "2", "0", "永久", "", ""}) + "</h>" +
+        Row({"软件甲", "SHORT", "", "2", "0", "", ""});
     d.QueueReply(role, CodePages(role).list, rows + "</y>3");
     d.Click(page, "超级按钮_单码列表_刷新列表");
 
     const auto shown = d.Rows(page, kCodeList);
     ASSERT_EQ(shown.size(), 5u) << "a row of seven fields is left out";
-    EXPECT_EQ(shown[0], (std::vector<std::string>{"", "软件甲", "CODE1", "张三", "月卡", "正常", "2024-05-01 11:59:59",
-                                                  "IP:1.2.3.4\r\n位置:北京市\r\n", "充值日志", "充值", "用户数据",
-                                                  "用户详情", "禁用", "删除"}));
+    EXPECT_EQ(shown[0],
+              (std::vector<std::string>{"", "软件甲", "CODE1", "张三", "月卡", "正常", "2024-05-01 11:59:59",
+                                        "IP:1.2.3.4\r\n位置:北京市\r\n", "充值日志", "充值", "用户数据",
+                                        "用户详情", "禁用", "删除"}));
     EXPECT_EQ(shown[1][4], "终身卡");
     EXPECT_EQ(shown[1][5], "");
     EXPECT_EQ(shown[1][12], "") << "a state the page does not know names no operation";
@@ -125,7 +127,8 @@ TEST_P(SingleCodeListTest, AnotherSoftwareReloadsTheApplicantsBeforePage1) {
     const kit::Handle page = OpenCodes(role);
     d.ClearRequests();
     d.Select(page, CodeCombo(role, "程序名称"), 2);
-    EXPECT_EQ(d.PagesRequested(), (std::vector<std::string>{ApplicantsPage(role), std::string(CodePages(role).list)}));
+    EXPECT_EQ(d.PagesRequested(),
+              (std::vector<std::string>{ApplicantsPage(role), std::string(CodePages(role).list)}));
     EXPECT_EQ(d.RequestsFor(ApplicantsPage(role))[0].Value("number"), "1002");
     EXPECT_EQ(LastCodeListRequest().Value("number"), "1002");
     EXPECT_EQ(LastCodeListRequest().Value("page"), "1");
@@ -139,7 +142,8 @@ TEST_P(SingleCodeListTest, CopyingTakesTheCodeTheExpiryOrTheIpAndPlace) {
         int column;
         std::string toast;
     };
-    for (const Case& c : std::vector<Case>{{3, "已复制单码用户"}, {7, "已复制单码时间"}, {8, "已复制单码IP位置"}}) {
+    for (const Case& c :
+         std::vector<Case>{{3, "已复制单码用户"}, {7, "已复制单码时间"}, {8, "已复制单码IP位置"}}) {
         d.ClearToasts();
         d.CopyCell(page, kCodeList, 1, c.column);
         EXPECT_EQ(d.Clipboard(), CodeCell(1, c.column));

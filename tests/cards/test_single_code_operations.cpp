@@ -28,7 +28,8 @@ class SingleCodeOperationsTest : public SingleCodePageTest, public ::testing::Wi
             d.ClearToasts();
             d.ClickCell(page_, kCodeList, 1, column);
             d.Click(page_, kContinue);
-            EXPECT_EQ(d.ToastTexts(), std::vector<std::string>{role_ == Role::Developer ? c.developer : c.agent});
+            EXPECT_EQ(d.ToastTexts(),
+                      std::vector<std::string>{role_ == Role::Developer ? c.developer : c.agent});
             EXPECT_EQ(CodeListRequests().size(), loads) << "a failure reloads nothing";
         }
     }
@@ -91,24 +92,26 @@ TEST_P(SingleCodeOperationsTest, TheStateCellDisablesANormalCodeAndEnablesADisab
 
 TEST_P(SingleCodeOperationsTest, DeleteRepliesGiveTheirMessages) {
     OpenCodes(GetParam());
-    ExpectToasts(14, CodePages(role_).remove,
-                 {{"-101", "单码删除失败,提交数据不合法或登录过期.", "单码删除失败,提交数据不合法或登录过期."},
-                  {"-102", "单码删除失败,该账户已在异地登录.", "单码删除失败,该账户已在异地登录."},
-                  {"-103", "单码删除失败,程序不存在或请重试.", "单码删除失败,程序不存在或请重试."},
-                  {"-104", "单码删除失败,单码不存在.", "单码删除失败,单码不存在."},
-                  {"-105", "单码删除失败,请重试.", "单码删除失败,当前没有删除用户的权限."},
-                  {"", "单码删除失败,请重试.", "单码删除失败,请重试."}});
+    ExpectToasts(
+        14, CodePages(role_).remove,
+        {{"-101", "单码删除失败,提交数据不合法或登录过期.", "单码删除失败,提交数据不合法或登录过期."},
+         {"-102", "单码删除失败,该账户已在异地登录.", "单码删除失败,该账户已在异地登录."},
+         {"-103", "单码删除失败,程序不存在或请重试.", "单码删除失败,程序不存在或请重试."},
+         {"-104", "单码删除失败,单码不存在.", "单码删除失败,单码不存在."},
+         {"-105", "单码删除失败,请重试.", "单码删除失败,当前没有删除用户的权限."},
+         {"", "单码删除失败,请重试.", "单码删除失败,请重试."}});
 }
 
 TEST_P(SingleCodeOperationsTest, StateRepliesGiveTheirMessages) {
     OpenCodes(GetParam());
-    ExpectToasts(13, CodePages(role_).state,
-                 {{"-101", "单码编辑失败,数据提交不合法或登录已过期.", "单码编辑失败,数据提交不合法或登录已过期."},
-                  {"-102", "单码编辑失败,该账户已在异地登录.", "单码编辑失败,该账户已在异地登录."},
-                  {"-103", "单码编辑失败,程序不存在,请重试.", "单码编辑失败,程序不存在,请重试."},
-                  {"-104", "单码编辑失败,请重试.", "单码编辑失败,当前没有用户状态操作权限."},
-                  {"-105", "单码编辑失败,请重试.", "单码编辑失败,请重试."},
-                  {"", "单码编辑失败,请重试.", "单码编辑失败,请重试."}});
+    ExpectToasts(
+        13, CodePages(role_).state,
+        {{"-101", "单码编辑失败,数据提交不合法或登录已过期.", "单码编辑失败,数据提交不合法或登录已过期."},
+         {"-102", "单码编辑失败,该账户已在异地登录.", "单码编辑失败,该账户已在异地登录."},
+         {"-103", "单码编辑失败,程序不存在,请重试.", "单码编辑失败,程序不存在,请重试."},
+         {"-104", "单码编辑失败,请重试.", "单码编辑失败,当前没有用户状态操作权限."},
+         {"-105", "单码编辑失败,请重试.", "单码编辑失败,请重试."},
+         {"", "单码编辑失败,请重试.", "单码编辑失败,请重试."}});
 }
 
 TEST_P(SingleCodeOperationsTest, CancelForgetsTheCodeAndALaterPanelActsOnItsOwnRowOnly) {
@@ -182,9 +185,8 @@ TEST_P(SingleCodeOperationsTest, TheDialogCellsHandOverTheSoftwareAndTheCode) {
         int column;
         std::string form;
     };
-    for (const Case& c : std::vector<Case>{{10, "SingleCodeTimeDialog"},
-                                           {11, "SingleCodeDataDialog"},
-                                           {12, "SingleCodeDetailsDialog"}}) {
+    for (const Case& c : std::vector<Case>{
+             {10, "SingleCodeTimeDialog"}, {11, "SingleCodeDataDialog"}, {12, "SingleCodeDetailsDialog"}}) {
         SCOPED_TRACE(c.form);
         d.ClickCell(page, kCodeList, 1, c.column);
         const kit::Handle dialog = d.WindowOfForm(CodeForm(c.form, role));
@@ -238,7 +240,8 @@ TEST_P(SingleCodeOperationsTest, NewCodesOpensTheGenerationAndBatchTimeOnlyTheDe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothConsoles, SingleCodeOperationsTest, ::testing::Values(Role::Developer, Role::Agent),
+INSTANTIATE_TEST_SUITE_P(BothConsoles, SingleCodeOperationsTest,
+                         ::testing::Values(Role::Developer, Role::Agent),
                          [](const auto& info) { return std::string(RoleName(info.param)); });
 
 }  // namespace

@@ -61,16 +61,19 @@ TEST_F(SingleCodeStandinTest, BadTokensForeignSoftwareAndUnknownCodesGetTheirCod
         const cards::SingleCodePages& pages = cards::SingleCodePagesOf(role);
         for (std::string_view page : {pages.list, pages.remove, pages.state, pages.create, pages.addTime,
                                       pages.loadData, pages.saveData, pages.details}) {
-            EXPECT_EQ(Ask(role, page, {{"number", "1001"}, {"name", "X"}}, "0123456789abcdef0123456789abcdef"),
-                      "-101")
+            EXPECT_EQ(
+                Ask(role, page, {{"number", "1001"}, {"name", "X"}}, "0123456789abcdef0123456789abcdef"),
+                "-101")
                 << page;
         }
-        const Fields foreign = {{"number", "9999"}, {"name", "X"}, {"state", "1"}, {"mode", "1"}, {"data", "1"}};
+        const Fields foreign = {
+            {"number", "9999"}, {"name", "X"}, {"state", "1"}, {"mode", "1"}, {"data", "1"}};
         for (std::string_view page : {pages.list, pages.remove, pages.state, pages.addTime, pages.loadData,
                                       pages.saveData, pages.details})
             EXPECT_EQ(Ask(role, page, foreign), "-103") << page;
-        EXPECT_EQ(Ask(role, pages.create, {{"number", "9999"}, {"card", "1"}, {"length", "2"}, {"amount", "1"}}),
-                  "-104");
+        EXPECT_EQ(
+            Ask(role, pages.create, {{"number", "9999"}, {"card", "1"}, {"length", "2"}, {"amount", "1"}}),
+            "-104");
         EXPECT_EQ(Ask(role, pages.remove, {{"number", "1001"}, {"name", "NOSUCH"}}), "-104");
     }
     EXPECT_EQ(Ask(Role::Developer, cards::kSingleCodeBatchTimePage,
@@ -104,9 +107,11 @@ TEST_F(SingleCodeStandinTest, DeletingIsAllOrNothing) {
     const auto rows = List(Role::Developer);
     const std::string a = rows[0][1], b = rows[1][1];
     const auto& pages = cards::kDeveloperSingleCodePages;
-    EXPECT_EQ(Ask(Role::Developer, pages.remove, {{"number", "1001"}, {"name", a + "</f>NOSUCH</f>"}}), "-104");
+    EXPECT_EQ(Ask(Role::Developer, pages.remove, {{"number", "1001"}, {"name", a + "</f>NOSUCH</f>"}}),
+              "-104");
     EXPECT_EQ(List(Role::Developer).front()[1], a);
-    EXPECT_EQ(Ask(Role::Developer, pages.remove, {{"number", "1001"}, {"name", a + "</f>" + b + "</f>"}}), "1");
+    EXPECT_EQ(Ask(Role::Developer, pages.remove, {{"number", "1001"}, {"name", a + "</f>" + b + "</f>"}}),
+              "1");
     EXPECT_EQ(List(Role::Developer).front()[1], rows[2][1]);
 }
 
@@ -119,7 +124,8 @@ TEST_F(SingleCodeStandinTest, TimeGoesOnlyToActivatedCodesAndDataKeepsItsLimits)
     ASSERT_FALSE(running.empty());
     const auto& pages = cards::kDeveloperSingleCodePages;
     const auto addTime = [&](const std::string& code, const std::string& mode, const std::string& amount) {
-        return Ask(Role::Developer, pages.addTime, {{"number", "1001"}, {"name", code}, {"mode", mode}, {"data", amount}});
+        return Ask(Role::Developer, pages.addTime,
+                   {{"number", "1001"}, {"name", code}, {"mode", mode}, {"data", amount}});
     };
     EXPECT_EQ(addTime(unused, "3", "1"), "-104");
     const std::string before = Record(running).expiresAt;
@@ -131,8 +137,9 @@ TEST_F(SingleCodeStandinTest, TimeGoesOnlyToActivatedCodesAndDataKeepsItsLimits)
     EXPECT_EQ(addTime(running, "1", "x"), "-101");
 
     const auto save = [&](const std::string& machine, const std::string& remark, const std::string& data) {
-        return Ask(Role::Developer, pages.saveData,
-                   {{"number", "1001"}, {"name", running}, {"code", machine}, {"remark", remark}, {"data", data}});
+        return Ask(
+            Role::Developer, pages.saveData,
+            {{"number", "1001"}, {"name", running}, {"code", machine}, {"remark", remark}, {"data", data}});
     };
     EXPECT_EQ(save("", "", std::string(201, 'd')), "-104");
     EXPECT_EQ(save(std::string(15, 'm'), "", ""), "-105");
@@ -152,7 +159,8 @@ TEST_F(SingleCodeStandinTest, PricesAreKeptPerSoftwareAndCardType) {
     EXPECT_EQ(prices.MemberNames().size(), 9u);
     EXPECT_EQ(prices.GetText("终身卡"), "");
     for (const char* bad : {"", "abc", "1.234", "-1", "1e3"})
-        EXPECT_EQ(Ask(Role::Developer, edit, {{"number", "1003"}, {"card", "9"}, {"price", bad}}), "-101") << bad;
+        EXPECT_EQ(Ask(Role::Developer, edit, {{"number", "1003"}, {"card", "9"}, {"price", bad}}), "-101")
+            << bad;
     EXPECT_EQ(Ask(Role::Developer, edit, {{"number", "1003"}, {"card", "10"}, {"price", "1"}}), "-101");
     EXPECT_EQ(Ask(Role::Developer, edit, {{"number", "9999"}, {"card", "9"}, {"price", "1"}}), "-103");
     EXPECT_EQ(Ask(Role::Developer, edit, {{"number", "1003"}, {"card", "9"}, {"price", "99.5"}}), "1");

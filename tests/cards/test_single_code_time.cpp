@@ -62,9 +62,16 @@ TEST_P(SingleCodeTimeTest, TheAmountIsReadAsTheServicesIntegerAndSentAsDigits) {
     OpenCodes(GetParam());
     const kit::Handle dialog = OpenTimeDialog(1);
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"12abc", "12"},       {"", "0"},       {"abc", "0"},           {"-3", "-3"},
-        {"  +25", "25"},       {"１２", "12"}, {"99999999999", "2147483647"}, {"-99999999999", "-2147483648"},
-        {"1.5", "1"},          {"007", "7"},
+        {"12abc", "12"},
+        {"", "0"},
+        {"abc", "0"},
+        {"-3", "-3"},
+        {"  +25", "25"},
+        {"１２", "12"},
+        {"99999999999", "2147483647"},
+        {"-99999999999", "-2147483648"},
+        {"1.5", "1"},
+        {"007", "7"},
     };
     for (const auto& [typed, sent] : cases) {
         d.Type(dialog, kAmount, typed);

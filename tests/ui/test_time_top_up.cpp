@@ -20,15 +20,18 @@ TEST(TimeAmountText, ReadsTheLeadingWholeNumberAndSaturatesAt32Bits) {
         {"1.5", "1"},
         {"-3", "-3"},
         {"  +25", "25"},
-        {"００７", "7"},                  // full-width digits
-        {"\xE3\x80\x80－８", "-8"},       // an ideographic space and a full-width minus
+        {"００７", "7"},             // full-width digits
+        {"\xE3\x80\x80－８", "-8"},  // an ideographic space and a full-width minus
         {"2147483647", "2147483647"},
         {"2147483648", "2147483647"},
         {"-2147483649", "-2147483648"},
         {"99999999999999999999999", "2147483647"},
-        {"\xFF\xFE" "5", "0"},            // bytes that are no UTF-8 are no digits
+        {"\xFF\xFE"
+         "5",
+         "0"},  // bytes that are no UTF-8 are no digits
     };
-    for (const auto& [typed, sent] : cases) EXPECT_EQ(ui::TimeAmountText(typed), sent) << "\"" << typed << "\"";
+    for (const auto& [typed, sent] : cases)
+        EXPECT_EQ(ui::TimeAmountText(typed), sent) << "\"" << typed << "\"";
 }
 
 class TimeTopUpPieces : public ::testing::Test, public testing_support::DesktopDriver {
