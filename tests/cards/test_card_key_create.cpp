@@ -176,7 +176,9 @@ TEST_P(CardKeyCreateTest, EachFailureReplyHasItsMessage) {
 TEST_P(CardKeyCreateTest, NewKeysShowInTheKeyViewAndTheListShowsPage1) {
     OpenDialog();
     d.Click(page_, "按钮_卡密列表_下一页");
-    if (GetParam() == Role::Developer) ASSERT_EQ(LastListRequest().Value("page"), "2");
+    if (GetParam() == Role::Developer) {
+        ASSERT_EQ(LastListRequest().Value("page"), "2");
+    }
     d.ClearToasts();
     Generate("16位", "ab", "3", "新批次");
 

@@ -43,7 +43,9 @@ TEST_P(SingleCodeListTest, OpeningFillsTheFiltersThenAsksForPage1) {
     for (int row = 1; row <= CodeRows(); ++row) {
         EXPECT_EQ(CodeCell(row, 9), "充值日志");
         EXPECT_EQ(CodeCell(row, 14), "删除");
-        if (role == Role::Agent) EXPECT_EQ(CodeCell(row, 4), "演示代理商") << "an agent sees its own codes";
+        if (role == Role::Agent) {
+            EXPECT_EQ(CodeCell(row, 4), "演示代理商") << "an agent sees its own codes";
+        }
     }
 }
 
@@ -81,7 +83,9 @@ TEST_P(SingleCodeListTest, AReplyRowFillsTheColumnsAndAnExpiryBeforeNowIsRed) {
     EXPECT_EQ(list.CellColour(1, 7), 0x4545FEu) << "one second in the past";
     for (int row : {2, 3, 4, 5}) EXPECT_EQ(list.CellColour(row, 7), kit::kNoColour) << row;
     for (int column = 1; column <= 14; ++column) {
-        if (column != 7) EXPECT_EQ(list.CellColour(1, column), kit::kNoColour) << column;
+        if (column != 7) {
+            EXPECT_EQ(list.CellColour(1, column), kit::kNoColour) << column;
+        }
     }
     EXPECT_EQ(d.Text(page, kCodeLabel), "当前显示第 1 页记录,共 3 页记录");
 

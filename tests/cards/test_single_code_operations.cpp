@@ -66,7 +66,7 @@ TEST_P(SingleCodeOperationsTest, DeleteAsksInTheMovedPanelAndDeletesTheRowsCode)
 
 TEST_P(SingleCodeOperationsTest, TheStateCellDisablesANormalCodeAndEnablesADisabledOne) {
     const Role role = GetParam();
-    const kit::Handle page = OpenCodes(role);
+    OpenCodes(role);
     const int row = FirstRowInState("正常");
     ASSERT_NE(row, 0);
     const std::string code = CodeCell(row, 3);
