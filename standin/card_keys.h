@@ -36,13 +36,12 @@ struct CardKeyRecord {
 
 // What generating keys and single codes costs and allows. A developer generates up to
 // `freeKeysPerSoftware` keys (and as many codes) of a software for free; beyond that only paid
-// generation, `paidKeyCents` a key from the developer's wallet. An agent buys what it generates at
-// the developer's price of the card type, from its own wallet, and only the card types it may buy.
+// generation, `paidKeyCents` a key from the wallet of its account (Account::balance). An agent buys
+// what it generates at the developer's price of the card type, from the wallet of its account, and
+// only the card types it may buy.
 struct GenerationRules {
     std::size_t freeKeysPerSoftware = 200;
     std::int64_t paidKeyCents = 10;
-    std::int64_t developerWalletCents = 5000;
-    std::int64_t agentWalletCents = 20000;
     std::vector<int> agentCardTypes = {1, 2, 3, 4, 5, 6, 7, 8};  // not the lifetime card
 };
 

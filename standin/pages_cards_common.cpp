@@ -97,24 +97,24 @@ std::int64_t Cents(const std::string& price) {
 std::string ChargeForGeneration(PageContext& context, const Caller& caller, const Generation& generation,
                                 std::size_t existing) {
     CardKeyData& cards = context.data.cardKeys;
-    GenerationRules& rules = cards.generation;
+    const GenerationRules& rules = cards.generation;
+    Account* account = context.data.ForRole(context.request.role).FindAccount(caller.userName);
+    if (!account) return "-103";
+    std::int64_t costCents = 0;
     if (caller.IsAgent()) {
         const auto& types = rules.agentCardTypes;
         if (std::find(types.begin(), types.end(), generation.cardType) == types.end()) return "-107";
         const auto& prices = cards.prices[generation.software];
-        const std::int64_t cost =
-            Cents(prices[static_cast<std::size_t>(generation.cardType - 1)]) * generation.amount;
-        if (rules.agentWalletCents < cost) return "-106";
-        rules.agentWalletCents -= cost;
-        return {};
+        costCents = Cents(prices[static_cast<std::size_t>(generation.cardType - 1)]) * generation.amount;
+    } else if (generation.paid) {
+        costCents = rules.paidKeyCents * generation.amount;
+    } else if (existing + static_cast<std::size_t>(generation.amount) > rules.freeKeysPerSoftware) {
+        return "-105";
     }
-    if (generation.paid) {
-        const std::int64_t cost = rules.paidKeyCents * generation.amount;
-        if (rules.developerWalletCents < cost) return "-106";
-        rules.developerWalletCents -= cost;
-        return {};
-    }
-    if (existing + static_cast<std::size_t>(generation.amount) > rules.freeKeysPerSoftware) return "-105";
+    // The wallet in yuan, compared in whole cents.
+    const std::int64_t balanceCents = static_cast<std::int64_t>(account->balance * 100.0 + 0.5);
+    if (balanceCents < costCents) return "-106";
+    account->balance = static_cast<double>(balanceCents - costCents) / 100.0;
     return {};
 }
 

@@ -49,9 +49,10 @@ struct Generation {
 };
 // `lengths` are the rules of the `length` codes 1, 2, 3.
 Generation ReadGeneration(const RecordedRequest& request, const std::vector<KeyLengthRule>& lengths);
-// Charges the caller for `amount` new records of the type of a software that has `existing`: "" when
-// it may have them, else the reply code ("-105" past the free count without paid generation, "-106"
-// a wallet too low, "-107" a card type the agent may not buy).
+// Charges the caller's wallet for `amount` new records of the type of a software that has `existing`:
+// "" when it may have them, else the reply code ("-103" an account that is gone, "-105" past the
+// free count without paid generation, "-106" a wallet too low, "-107" a card type the agent may not
+// buy).
 std::string ChargeForGeneration(PageContext& context, const Caller& caller, const Generation& generation,
                                 std::size_t existing);
 

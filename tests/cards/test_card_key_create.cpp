@@ -208,7 +208,7 @@ TEST_F(CardPageTest, PaidGenerationGoesBeyondTheFreeCountAndIsChargedToTheWallet
     OpenAs(Role::Developer);
     d.standin().service().store().With([](standin::StoreData& data) {
         data.cardKeys.generation.freeKeysPerSoftware = 32;  // the software has 31 keys
-        data.cardKeys.generation.developerWalletCents = 25;
+        data.developer.accounts.front().balance = 0.25;
     });
     d.Click(page_, "超级按钮_卡密列表_新增卡密");
     const kit::Handle dialog = d.WindowOfForm("CardKeyCreateDialog.developer");
@@ -224,7 +224,7 @@ TEST_F(CardPageTest, PaidGenerationGoesBeyondTheFreeCountAndIsChargedToTheWallet
     EXPECT_FALSE(d.IsOpen(dialog));
     EXPECT_NE(d.WindowOfForm(kKeyView), 0);
     d.standin().service().store().With([](standin::StoreData& data) {
-        EXPECT_EQ(data.cardKeys.generation.developerWalletCents, 5);
+        EXPECT_DOUBLE_EQ(data.developer.accounts.front().balance, 0.05);
         EXPECT_EQ(data.cardKeys.bySoftware[1001].size(), 33u);
     });
 }
@@ -232,7 +232,7 @@ TEST_F(CardPageTest, PaidGenerationGoesBeyondTheFreeCountAndIsChargedToTheWallet
 TEST_F(CardPageTest, AnAgentBuysOnlyTheCardTypesItMayAtTheDevelopersPrice) {
     OpenAs(Role::Agent);
     d.standin().service().store().With(
-        [](standin::StoreData& data) { data.cardKeys.generation.agentWalletCents = 6000; });
+        [](standin::StoreData& data) { data.agent.accounts.front().balance = 60; });
     d.Click(page_, "超级按钮_卡密列表_新增卡密");
     const kit::Handle dialog = d.WindowOfForm("CardKeyCreateDialog.agent");
     d.Select(dialog, "组合框_新增卡密_卡密类型", 9);
@@ -246,7 +246,7 @@ TEST_F(CardPageTest, AnAgentBuysOnlyTheCardTypesItMayAtTheDevelopersPrice) {
     d.Click(dialog, kAdd);
     EXPECT_FALSE(d.IsOpen(dialog));
     d.standin().service().store().With(
-        [](standin::StoreData& data) { EXPECT_EQ(data.cardKeys.generation.agentWalletCents, 0); });
+        [](standin::StoreData& data) { EXPECT_DOUBLE_EQ(data.agent.accounts.front().balance, 0); });
 }
 
 TEST_F(CardPageTest, ThePaidGenerationHelpTipShowsWhileThePointerIsOverItsPicture) {
