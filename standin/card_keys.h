@@ -69,6 +69,8 @@ struct CardKeyData {
 
 // The demo keys: a few pages of keys of the first demo software (some made for the demo agent,
 // some used, changed or refunded, some with remarks) and a few of the second (demo_cards.cpp).
+// The first key of 1001 is this one, made for the demo agent, with the remark "客户预留".
+inline constexpr std::string_view kDemoCardKey = "K7D2M9QX4VBW8NPE3RTA";
 void SeedDemoCardKeys(StoreData& data);
 
 // A fresh key: 20 upper-case letters and digits.

@@ -47,6 +47,8 @@ void SeedDemoCardKeys(StoreData& data) {
     for (int index = 1; index <= 30; ++index) {
         first.push_back(DemoKey(random, index, index % 4 == 1 ? agent : developer));
     }
+    first.front().key = std::string(kDemoCardKey);
+    first.front().remark = "客户预留";
     // A key changed once (its replacement follows it), one refunded, one too long in use to change,
     // one disabled.
     first[5].state = kCardStateChanged;

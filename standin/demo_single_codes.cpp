@@ -63,6 +63,7 @@ void SeedDemoSingleCodes(StoreData& data) {
     std::vector<SingleCodeRecord>& first = data.singleCodes.bySoftware[1001];
     for (int index = 1; index <= 28; ++index)
         first.push_back(DemoCode(random, index, index % 3 == 1 ? agent : developer, now));
+    first.front().code = std::string(kDemoSingleCode);
     std::vector<SingleCodeRecord>& second = data.singleCodes.bySoftware[1002];
     for (int index = 1; index <= 6; ++index)
         second.push_back(DemoCode(random, index * 3, index == 2 ? agent : developer, now));

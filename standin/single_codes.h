@@ -47,6 +47,8 @@ struct SingleCodeData {
 // The demo codes of the demo software 1001 and 1002: made for the demo developer and the demo
 // agent, never used, in use, expired, disabled (demo_single_codes.cpp). Expiries lie around the
 // current time, so some are always expired.
+// The first code of 1001, made for the demo agent, in use, with a remark; the screenshots show it.
+inline constexpr std::string_view kDemoSingleCode = "VSKDEMO7Q2M9X4WB";
 void SeedDemoSingleCodes(StoreData& data);
 
 // Date-time texts "YYYY-MM-DD HH:MM:SS" in local time.

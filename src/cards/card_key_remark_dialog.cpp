@@ -32,6 +32,7 @@ ui::DialogSpec RemarkSpec(core::Role role) {
         w[kRemarkBox].SetText(kept.at("备注"));
     };
     spec.toastAt = kToastAt;
+    spec.sampleHandOver = kSampleCardKeyRecord;
     ui::DialogSubmit& save = spec.submits.emplace_back();
     save.button = kSaveButton;
     save.checks = {

@@ -30,6 +30,7 @@ ui::DialogSpec PriceEditSpec() {
         w[kPriceBox].SetText(kept.at("价格"));
     };
     spec.toastAt = kToastAt;
+    spec.sampleHandOver = kSampleCardPriceRecord;
     ui::DialogSubmit& save = spec.submits.emplace_back();
     save.button = kSaveButton;
     save.pageName = std::string(kCardPriceEditPage);

@@ -35,6 +35,14 @@ inline constexpr const char* kUserRechargeLogDialog = "UserRechargeLogDialog";
 
 std::string CardKeyListFormName(core::Role role);
 
+// The records the screenshot tool hands the dialogs of list rows: the first demo software and a
+// card key and a single code of the stand-in's demo data (made for the demo agent, so that both
+// consoles see them).
+inline constexpr const char* kSampleCardKeyRecord =
+    R"({"程序编号":"1001","卡密":"K7D2M9QX4VBW8NPE3RTA","备注":"%BF%CD%BB%A7%D4%A4%C1%F4"})";
+inline constexpr const char* kSampleSingleCodeRecord = R"({"程序编号":"1001","单码":"VSKDEMO7Q2M9X4WB"})";
+inline constexpr const char* kSampleCardPriceRecord = R"({"程序编号":"1001","卡类":"1","价格":"30.00"})";
+
 void RegisterCardForms(kit::FormRegistry& forms, core::ClientState& state);
 
 }  // namespace cards

@@ -54,6 +54,7 @@ ui::DialogSpec DataSpec(core::Role role) {
     spec.handOver = ui::HandOverRule::JsonValue;
     spec.members = {{"程序编号"}, {"单码"}};
     spec.toastAt = kToastAt;
+    spec.sampleHandOver = kSampleSingleCodeRecord;
     const std::vector<ui::Field> code = {ui::Raw("number", ui::Kept("程序编号")),
                                          ui::Encoded("name", ui::Kept("单码"))};
     ui::DialogLoad load;

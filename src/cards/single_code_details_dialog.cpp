@@ -48,6 +48,7 @@ ui::DialogSpec DetailsSpec(core::Role role) {
     spec.role = role;
     spec.handOver = ui::HandOverRule::JsonValue;
     spec.members = {{"程序编号"}, {"单码"}};
+    spec.sampleHandOver = kSampleSingleCodeRecord;
     ui::DialogLoad load;
     load.pageName = std::string(SingleCodePagesOf(role).details);
     load.fields = {ui::Raw("number", ui::Kept("程序编号")), ui::Encoded("name", ui::Kept("单码"))};

@@ -39,6 +39,7 @@ ui::DialogSpec TimeSpec(core::Role role) {
     spec.members = {{"程序编号"}, {"单码"}};
     spec.onCreated = [](kit::Window& w) { w[kCodeBox].SetText(ui::Frame(w).kept.at("单码")); };
     spec.toastAt = kTimeToastAt;
+    spec.sampleHandOver = kSampleSingleCodeRecord;
     ui::DialogSubmit& save = spec.submits.emplace_back();
     save.button = kSaveButton;
     save.checks = {ui::TimeUnitChosen()};

@@ -2,6 +2,7 @@
 // edit dialog, as an operator uses them against the stand-in.
 #include "card_page_fixture.h"
 #include "standin/store.h"
+#include "ui/dialog_frame.h"
 
 namespace cards_tests {
 namespace {
@@ -246,6 +247,30 @@ TEST(CardForms, EveryCardFormIsWellFormed) {
         if (name.find("Card") == std::string::npos && name.find("SingleCode") == std::string::npos) continue;
         const kit::Form* form = d.forms().Find(name);
         EXPECT_TRUE(form->Problems().empty()) << name << ": " << ::testing::PrintToString(form->Problems());
+    }
+}
+
+// The records the screenshots hand the dialogs of rows name demo records both consoles see, so each
+// dialog opens with them and stays open (a data dialog that found no record would close).
+TEST(CardForms, EachDialogOpensWithItsSampleRecord) {
+    for (Role role : {Role::Developer, Role::Agent}) {
+        ConsoleDriver d;
+        ASSERT_NE(d.LogIn(role), 0);
+        const std::string suffix = role == Role::Developer ? ".developer" : ".agent";
+        for (const std::string& name : d.forms().Names()) {
+            const kit::Form* form = d.forms().Find(name);
+            const auto sample = form->samples().find(ui::kSampleHandOver);
+            if (sample == form->samples().end()) continue;
+            if (name.find("Card") == std::string::npos && name.find("SingleCode") == std::string::npos)
+                continue;
+            const bool plain = name.find('.') == std::string::npos;
+            if (plain ? role != Role::Developer : name.find(suffix) == std::string::npos) continue;
+            SCOPED_TRACE(name);
+            d.state().handOver = sample->second;
+            const kit::Handle dialog = d.Open(name);
+            EXPECT_TRUE(d.IsOpen(dialog));
+            d.desktop().Destroy(dialog);
+        }
     }
 }
 
