@@ -27,9 +27,13 @@ bool CardKeyData::Remove(std::int64_t software, std::string_view key) {
 }
 
 std::string NewCardKey(std::mt19937_64& random) {
+    return NewKeyOfLength(random, "", 20);
+}
+
+std::string NewKeyOfLength(std::mt19937_64& random, const std::string& prefix, std::size_t length) {
     static const char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-    std::string key;
-    for (int i = 0; i < 20; ++i) key += kAlphabet[random() % (sizeof kAlphabet - 1)];
+    std::string key = prefix;
+    while (key.size() < length) key += kAlphabet[random() % (sizeof kAlphabet - 1)];
     return key;
 }
 

@@ -11,6 +11,7 @@ void SeedDemoData(StoreData& data) {
     SeedDemoCardKeys(data);
     SeedDemoSoftware(data);
     SeedDemoEndUsers(data);
+    SeedDemoSingleCodes(data);
 }
 
 }  // namespace standin

@@ -14,6 +14,7 @@
 #include "standin/card_keys.h"
 #include "standin/end_users.h"
 #include "standin/home_data.h"
+#include "standin/single_codes.h"
 #include "standin/software_records.h"
 
 namespace standin {
@@ -47,6 +48,10 @@ struct StoreData {
     SoftwareData software;  // software records behind the pickers (software_records.h)
     AccountData account;    // announcements, orders and recovery codes of the accounts (account_data.h)
     EndUserData endUsers;   // end users, their logs, sessions and logins (end_users.h)
+    CardKeyData cardKeys;        // the card-key pages' data (card_keys.h)
+    SoftwareData software;       // software records behind the pickers (software_records.h)
+    AccountData account;         // announcements, orders and recovery codes of the accounts (account_data.h)
+    SingleCodeData singleCodes;  // the single-code pages' data (single_codes.h)
 
     RoleData& ForRole(core::Role role) { return role == core::Role::Developer ? developer : agent; }
 

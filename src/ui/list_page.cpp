@@ -111,6 +111,10 @@ void LoadList(kit::Window& window, std::int64_t page) {
             window[spec.list].ClearRows();
             return;
         }
+        if (!spec.Paged() && spec.readRows) {
+            if (auto rows = spec.readRows(reply)) FillRows(window, spec, *rows);
+            return;
+        }
         if (!spec.Paged()) {
             // A list without pages takes the whole reply as its rows, read as a paged list reads
             // its rows part; a bare reply code is no row.

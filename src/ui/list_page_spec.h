@@ -135,6 +135,9 @@ struct ListPageSpec {
     std::vector<ColumnSpec> columns;
     int rowFields = 1;
     ListReplyRules replies;
+    // A list without pages whose reply is not rows (a JSON object of named values ...) makes its
+    // rows from the reply here; nullopt leaves the list as it is.
+    std::function<std::optional<std::vector<std::vector<std::string>>>(const std::string& reply)> readRows;
 
     // Paging: the page label (none: the list has no pages and its reply is rows only) and the
     // buttons; a name left empty is a button the form does not have.
