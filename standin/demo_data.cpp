@@ -10,6 +10,7 @@ void SeedDemoData(StoreData& data) {
     SeedDemoAccounts(data);
     SeedDemoCardKeys(data);
     SeedDemoSoftware(data);
+    SeedDemoSoftwareExtras(data);
 }
 
 }  // namespace standin

@@ -9,6 +9,8 @@ void RegisterAllPages(PageTable& table) {
     RegisterSoftwareNamePages(table);
     RegisterAccountPages(table);
     RegisterAccountMoneyPages(table);
+    RegisterInterfacePages(table);
+    RegisterSoftwareExtraPages(table);
 }
 
 }  // namespace standin

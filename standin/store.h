@@ -13,6 +13,7 @@
 #include "standin/account_data.h"
 #include "standin/card_keys.h"
 #include "standin/home_data.h"
+#include "standin/software_extras.h"
 #include "standin/software_records.h"
 
 namespace standin {
@@ -45,6 +46,7 @@ struct StoreData {
     CardKeyData cardKeys;   // the card-key pages' data (card_keys.h)
     SoftwareData software;  // software records behind the pickers (software_records.h)
     AccountData account;    // announcements, orders and recovery codes of the accounts (account_data.h)
+    SoftwareExtrasData extras;  // interfaces, variables, feedback, agent software (software_extras.h)
 
     RoleData& ForRole(core::Role role) { return role == core::Role::Developer ? developer : agent; }
 
