@@ -150,10 +150,14 @@ void Created(kit::Window& dialog) {
     dialog[kToggleButton].SetText(ui::Frame(dialog).kept["强制验证"] == "1" ? kSwitchOff : kSwitchOn);
 }
 
+// By the caption at the moment of the click (a success changes it).
 void Toggle(kit::Window& dialog) {
-    const std::string& caption = dialog[kToggleButton].text();
-    if (caption == kSwitchOn) ui::RunOperation(dialog, kOnOperation);
-    if (caption == kSwitchOff) ui::RunOperation(dialog, kOffOperation);
+    const std::string caption = dialog[kToggleButton].text();
+    if (caption == kSwitchOn) {
+        ui::RunOperation(dialog, kOnOperation);
+    } else if (caption == kSwitchOff) {
+        ui::RunOperation(dialog, kOffOperation);
+    }
 }
 
 ui::DialogSpec Spec() {
