@@ -27,8 +27,8 @@ std::vector<InterfaceRecord> StandardInterfaces(const std::string& prefix) {
         Interface(1, "用户登录(login)", prefix + "k3x9m2p7q4w8e6r1",
                   "user=[用户名]&pass=[密码]&code=[机器码]&ver=[版本号]", "用户名密码登录,返回登录令牌",
                   "成功返回令牌,失败返回错误代码"),
-        Interface(2, "卡密登录(cardlogin)", prefix + "a7s5d3f1g9h2j4k6", "card=[卡密]&code=[机器码]&ver=[版本号]",
-                  "卡密直接登录", "成功返回令牌,失败返回错误代码"),
+        Interface(2, "卡密登录(cardlogin)", prefix + "a7s5d3f1g9h2j4k6",
+                  "card=[卡密]&code=[机器码]&ver=[版本号]", "卡密直接登录", "成功返回令牌,失败返回错误代码"),
         Interface(3, "用户注册(register)", prefix + "z8x6c4v2b9n7m5q3",
                   "user=[用户名]&pass=[密码]&card=[卡密]&code=[机器码]&mail=[邮箱]&qq=[QQ]", "注册新用户",
                   "1 注册成功"),
@@ -38,8 +38,8 @@ std::vector<InterfaceRecord> StandardInterfaces(const std::string& prefix) {
                   "1 在线", false),
         Interface(6, "获取变量(variable)", prefix + "m1n2b3v4c5x6z7a8", "token=[登录令牌]&name=[变量名称]",
                   "读取远程变量", "变量数据"),
-        Interface(7, "解绑机器(unbind)", prefix + "q9w8e7r6t5y4u3i2", "user=[用户名]&pass=[密码]&code=[机器码]",
-                  "解除机器绑定", "1 解绑成功", false),
+        Interface(7, "解绑机器(unbind)", prefix + "q9w8e7r6t5y4u3i2",
+                  "user=[用户名]&pass=[密码]&code=[机器码]", "解除机器绑定", "1 解绑成功", false),
         Interface(8, "用户留言(feedback)", prefix + "s1d2f3g4h5j6k7l8",
                   "user=[用户名]&content=[留言内容]&contact=[联系方式]", "提交用户留言", "1 留言成功"),
     };
@@ -67,31 +67,49 @@ void SeedInterfaces(StoreData& data, std::mt19937_64& random) {
 }
 
 void SeedVariables(SoftwareExtrasData& extras) {
-    const char* names[] = {"notice", "update", "qqgroup", "price", "homepage", "maxuser", "version",
-                           "download", "mail", "tips", "switch", "server"};
-    const char* values[] = {"欢迎使用演示网络验证", "http://www.veskar.example/download/1.2.0", "123456789",
-                            "月卡30元,年卡200元", "http://www.veskar.example/", "500", "1.2.0",
-                            "http://www.veskar.example/files/demo.zip", "support@veskar.example", "请勿多开",
-                            "1", "http://api.veskar.example/"};
+    const char* names[] = {"notice",  "update",   "qqgroup", "price", "homepage", "maxuser",
+                           "version", "download", "mail",    "tips",  "switch",   "server"};
+    const char* values[] = {"欢迎使用演示网络验证",
+                            "http://www.veskar.example/download/1.2.0",
+                            "123456789",
+                            "月卡30元,年卡200元",
+                            "http://www.veskar.example/",
+                            "500",
+                            "1.2.0",
+                            "http://www.veskar.example/files/demo.zip",
+                            "support@veskar.example",
+                            "请勿多开",
+                            "1",
+                            "http://api.veskar.example/"};
     for (int i = 0; i < 12; ++i) {
         const std::string day = std::to_string(10 + i);
-        extras.variables.push_back({extras.nextVariableId++, 1001, names[i], values[i], "2024-05-" + day + " 10:20:00",
+        extras.variables.push_back({extras.nextVariableId++, 1001, names[i], values[i],
+                                    "2024-05-" + day + " 10:20:00",
                                     i % 3 == 2 ? "" : "第" + std::to_string(i + 1) + "个变量"});
     }
     extras.variables.push_back(
         {extras.nextVariableId++, 1002, "notice", "卡密工具公告", "2024-06-02 09:00:00", "公告"});
-    extras.variables.push_back({extras.nextVariableId++, 1002, "version", "2.0.1", "2024-06-03 09:00:00", ""});
+    extras.variables.push_back(
+        {extras.nextVariableId++, 1002, "version", "2.0.1", "2024-06-03 09:00:00", ""});
 }
 
 void SeedFeedback(SoftwareExtrasData& extras) {
-    const char* contents[] = {"软件很好用,希望增加批量导出功能.", "登录的时候提示机器码错误,怎么处理?",
-                              "能否支持更多的卡类?", "充值以后时间没有增加,麻烦看一下.", "",
-                              "新版本的界面很清爽,点赞!", "希望可以绑定两台电脑.", "客服回复很及时,谢谢.",
-                              "有没有安卓版本?", "更新后启动变慢了.", "建议增加夜间模式.", "卡密过期提醒能不能提前一天?"};
+    const char* contents[] = {"软件很好用,希望增加批量导出功能.",
+                              "登录的时候提示机器码错误,怎么处理?",
+                              "能否支持更多的卡类?",
+                              "充值以后时间没有增加,麻烦看一下.",
+                              "",
+                              "新版本的界面很清爽,点赞!",
+                              "希望可以绑定两台电脑.",
+                              "客服回复很及时,谢谢.",
+                              "有没有安卓版本?",
+                              "更新后启动变慢了.",
+                              "建议增加夜间模式.",
+                              "卡密过期提醒能不能提前一天?"};
     for (int i = 0; i < 12; ++i) {
-        extras.feedback.push_back({1001, "user" + std::to_string(100 + i),
-                                   "2024-09-" + std::to_string(10 + i) + " 1" + std::to_string(i % 10) + ":05:00",
-                                   contents[i]});
+        extras.feedback.push_back(
+            {1001, "user" + std::to_string(100 + i),
+             "2024-09-" + std::to_string(10 + i) + " 1" + std::to_string(i % 10) + ":05:00", contents[i]});
     }
     extras.feedback.push_back({1002, "toolfan", "2024-09-01 08:00:00", "工具很实用."});
 }

@@ -53,8 +53,8 @@ std::size_t ParameterCount(const std::string& postData) {
 
 std::string InterfaceRow(const InterfaceRecord& r) {
     return JoinFields({std::to_string(r.order), r.name, std::to_string(ParameterCount(r.postData)),
-                       r.on ? "1" : "0", "0", r.algorithms.empty() ? "0" : "1", r.path, r.postData, r.description,
-                       r.returnValue, r.forcedVerification ? "1" : "0"});
+                       r.on ? "1" : "0", "0", r.algorithms.empty() ? "0" : "1", r.path, r.postData,
+                       r.description, r.returnValue, r.forcedVerification ? "1" : "0"});
 }
 
 // Rows only, no page part: every interface whose state passes the filter ("2": all).
@@ -180,8 +180,8 @@ std::string DeleteAlgorithm(PageContext& context) {
     if (!target.failure.empty()) return target.failure;
     const std::optional<std::int64_t> id = NumberField(context.request, "id");
     if (!id) return "-104";
-    const auto removed = std::erase_if(target.record->algorithms,
-                                       [&](const AlgorithmPair& pair) { return pair.id == *id; });
+    const auto removed =
+        std::erase_if(target.record->algorithms, [&](const AlgorithmPair& pair) { return pair.id == *id; });
     return removed > 0 ? "1" : "-104";
 }
 

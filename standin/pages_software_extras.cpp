@@ -69,7 +69,8 @@ std::string ListVariables(PageContext& context) {
     std::vector<std::string> rows;
     for (const VariableRecord& v : context.data.extras.variables) {
         if (v.software != software->number) continue;
-        rows.push_back(JoinFields({software->name, std::to_string(v.id), v.name, v.data, v.createdAt, v.remark}));
+        rows.push_back(
+            JoinFields({software->name, std::to_string(v.id), v.name, v.data, v.createdAt, v.remark}));
     }
     return PagedReply(rows, PageAsked(context.request), kRowsPerPage);
 }
@@ -81,7 +82,8 @@ std::string AddVariable(PageContext& context) {
     if (!software) return "-103";
     SoftwareExtrasData& extras = context.data.extras;
     extras.variables.push_back({extras.nextVariableId++, software->number, context.request.Value("vabname"),
-                                context.request.Value("vabdata"), StandinNow(), context.request.Value("vabrem")});
+                                context.request.Value("vabdata"), StandinNow(),
+                                context.request.Value("vabrem")});
     return "1";
 }
 
@@ -115,7 +117,8 @@ std::string ListFeedback(PageContext& context) {
     if (!software) return "-103";
     std::vector<std::string> rows;
     for (const FeedbackRecord& f : context.data.extras.feedback) {
-        if (f.software == software->number) rows.push_back(JoinFields({software->name, f.user, f.time, f.content}));
+        if (f.software == software->number)
+            rows.push_back(JoinFields({software->name, f.user, f.time, f.content}));
     }
     return PagedReply(rows, PageAsked(context.request), kRowsPerPage);
 }
@@ -128,9 +131,10 @@ std::string ListAgentSoftware(PageContext& context) {
     std::vector<std::string> rows;
     for (const SoftwareRecord* software : context.data.software.SoldBy(*agent)) {
         const AgentSoftwareRecord* mine = context.data.extras.FindAgentSoftware(*agent, software->number);
-        const AgentSoftwareRecord shown = mine ? *mine : AgentSoftwareRecord{*agent, software->number, "", "0.00", 0, ""};
-        rows.push_back(JoinFields({software->name, std::to_string(software->number), shown.superior, shown.balance,
-                                   std::to_string(shown.state), shown.since}));
+        const AgentSoftwareRecord shown =
+            mine ? *mine : AgentSoftwareRecord{*agent, software->number, "", "0.00", 0, ""};
+        rows.push_back(JoinFields({software->name, std::to_string(software->number), shown.superior,
+                                   shown.balance, std::to_string(shown.state), shown.since}));
     }
     return PagedReply(rows, PageAsked(context.request), kRowsPerPage);
 }
@@ -141,7 +145,8 @@ std::string ListApplications(PageContext& context) {
     std::vector<std::string> rows;
     for (const ApplicationRecord& a : context.data.extras.applications) {
         if (a.agent != *agent) continue;
-        rows.push_back(JoinFields({a.softwareName, std::to_string(a.state), a.appliedAt, a.reviewedAt, a.reason}));
+        rows.push_back(
+            JoinFields({a.softwareName, std::to_string(a.state), a.appliedAt, a.reviewedAt, a.reason}));
     }
     return PagedReply(rows, PageAsked(context.request), kRowsPerPage);
 }
@@ -163,10 +168,10 @@ std::string Apply(PageContext& context) {
     SoftwareExtrasData& extras = context.data.extras;
     const auto sells = context.data.software.SoldBy(*agent);
     const bool sold = std::find(sells.begin(), sells.end(), software) != sells.end();
-    const bool waiting = std::any_of(extras.applications.begin(), extras.applications.end(),
-                                     [&](const ApplicationRecord& a) {
-                                         return a.agent == *agent && a.software == software->number && a.state == 0;
-                                     });
+    const bool waiting =
+        std::any_of(extras.applications.begin(), extras.applications.end(), [&](const ApplicationRecord& a) {
+            return a.agent == *agent && a.software == software->number && a.state == 0;
+        });
     if (sold || waiting) return "-103";
     if (extras.closedToAgents.count(software->number)) return "-105";
     extras.applications.push_back(

@@ -20,7 +20,7 @@ struct RecordedRequest;
 
 struct AlgorithmPair {
     std::int64_t id = 0;
-    int encryption = 1;  // 1: algorithm one
+    int encryption = 1;         // 1: algorithm one
     std::string encryptionKey;  // "{k1,k2,...,api}"
     int decryption = 1;
     std::string decryptionKey;

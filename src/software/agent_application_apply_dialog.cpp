@@ -8,6 +8,7 @@
 #include "software/interface_and_extra_pages.h"
 #include "software/interface_and_extra_parts.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/page_furniture.h"
 
 namespace software {
@@ -20,7 +21,8 @@ constexpr kit::Point kToastAt{59, 155};
 
 // The software number as sent: the box's text without the spaces at its ends.
 ui::Source TrimmedNumber() {
-    return ui::Custom([](const ui::SourceContext& c) { return core::TrimSpaces(c.window[kNumberBox].text()); });
+    return ui::Custom(
+        [](const ui::SourceContext& c) { return core::TrimSpaces(c.window[kNumberBox].text()); });
 }
 
 // The window whose list a success reloads: the dialog's parent when it is the application list.
@@ -37,8 +39,8 @@ ui::DialogSpec Spec() {
     ui::DialogSubmit& submit = spec.submits.emplace_back();
     submit.button = "按钮_提交";
     // A number of spaces only is no number; the hint text itself passes and is sent as it stands.
-    submit.checks = {{[](kit::Window& w) { return !core::TrimSpaces(w[kNumberBox].text()).empty(); },
-                      "请输入程序编号."}};
+    submit.checks = {
+        {[](kit::Window& w) { return !core::TrimSpaces(w[kNumberBox].text()).empty(); }, "请输入程序编号."}};
     submit.pageName = std::string(pages::kAgentApply);
     submit.fields = {ui::Encoded("number", TrimmedNumber()), ui::Encoded("data", ui::EditText(kRemarkBox))};
     submit.messages = {"提交成功,等待作者审核.",
@@ -68,13 +70,12 @@ void BindNumberHint(kit::Form& form) {
 }  // namespace
 
 void RegisterAgentApplyDialog(kit::FormRegistry& forms, core::ClientState& state) {
-    kit::Form form = DialogForm(kAgentApplyDialog, "申请代理", 420, 260);
-    form.Add(FieldCaption("标签_程序编号", {20, 60, 70, 28}, "程序编号"));
-    form.Add(kit::EditBox(kNumberBox, {100, 60, 290, 28}, kNumberHint).SetBorder(true));
-    form.Add(FieldCaption("标签_申请备注", {20, 104, 70, 28}, " 申请备注"));
-    form.Add(kit::EditBox(kRemarkBox, {100, 104, 290, 60}).SetBorder(true).SetMultiline(true));
-    form.Add(ui::AccentButton("按钮_提交", {100, 200, 120, 34}, "提交"));
-    form.Add(kit::Button("按钮_关闭", {270, 200, 120, 34}, "关闭"));
+    kit::Form form = ui::DialogForm(kAgentApplyDialog, "申请代理", 420, 270);
+    ui::AddCaptioned(form, "程序编号", 62, kit::EditBox(kNumberBox, {}, kNumberHint), 280);
+    form.Add(BoxCaption("标签_申请备注", 102, " 申请备注"));
+    form.Add(kit::EditBox(kRemarkBox, {110, 102, 280, 64}).SetBorder(true).SetMultiline(true));
+    form.Add(ui::AccentButton("按钮_提交", {110, 214, 120, 34}, "提交"));
+    form.Add(ui::CloseButton({270, 214, 120, 34}));
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 302, 50});
     BindNumberHint(form);
     ui::AttachDialog(form, Spec(), state);

@@ -43,21 +43,18 @@ ui::ListPageSpec Spec() {
     spec.fields = {ui::Raw("page", ui::PageNumber())};
     spec.list = kList;
     spec.columns = {
-        {"序号", 50, ui::RowNumber()},
-        {"软件名称", 130, ui::FieldText(1)},
-        {"软件编号", 285, ui::FieldText(2)},
-        {"上级昵称", 100, ui::FieldText(3)},
-        {"钱包余额", 100, ui::FieldText(4)},
-        {"代理状态", 100, ui::Coded(5, {{"0", "正常"}, {"1", "禁用"}})},
-        {"合作时间", 150, ui::FieldText(6)},
-        {"", 70, ui::Word("充值")},
+        {"序号", 50, ui::RowNumber()},       {"软件名称", 130, ui::FieldText(1)},
+        {"软件编号", 285, ui::FieldText(2)}, {"上级昵称", 100, ui::FieldText(3)},
+        {"钱包余额", 100, ui::FieldText(4)}, {"代理状态", 100, ui::Coded(5, {{"0", "正常"}, {"1", "禁用"}})},
+        {"合作时间", 150, ui::FieldText(6)}, {"", 70, ui::Word("充值")},
         {"", 70, ui::Word("充值日志")},
     };
     spec.rowFields = kRowFields;
     spec.actions = {
-        OpenWalletWindow(kCreditColumn, kOwnWalletCreditDialog,
-                         {Member("程序名称", ClickedCell(kNameColumn)), Member("程序编号", ClickedCell(kNumberColumn)),
-                          Member("钱包余额", ClickedCell(kBalanceColumn))}),
+        OpenWalletWindow(
+            kCreditColumn, kOwnWalletCreditDialog,
+            {Member("程序名称", ClickedCell(kNameColumn)), Member("程序编号", ClickedCell(kNumberColumn)),
+             Member("钱包余额", ClickedCell(kBalanceColumn))}),
         OpenWalletWindow(kLogColumn, kOwnWalletLogWindow, {Member("程序编号", ClickedCell(kNumberColumn))}),
     };
     spec.copies = {{kNameColumn, "已复制软件名称"}, {kNumberColumn, "已复制软件编号"}};

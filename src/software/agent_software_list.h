@@ -8,9 +8,10 @@
 namespace software {
 
 // The agent's own wallet dialogs that the list's "充值" and "充值日志" cells open, with the agent
-// console's main window as parent.
-inline constexpr const char* kOwnWalletCreditDialog = "AgentWalletCreditDialog.own";
-inline constexpr const char* kOwnWalletLogWindow = "AgentWalletLogWindow.own";
+// console's main window as parent (the own forms bear the plain names; the developer's and the
+// sub-agents' forms are twins under TwinFormName).
+inline constexpr const char* kOwnWalletCreditDialog = "AgentWalletCreditDialog";
+inline constexpr const char* kOwnWalletLogWindow = "AgentWalletLogWindow";
 
 // The open agent software list; 0 when none is open (the agent switched pages meanwhile).
 kit::Handle OpenAgentSoftwareList(kit::Desktop& desktop);

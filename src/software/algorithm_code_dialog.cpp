@@ -3,11 +3,12 @@
 // from the pair's keys. Only the first language has templates; a row without one copies nothing.
 #include <array>
 
+#include "kit/desktop.h"
 #include "software/algorithm_code_templates.h"
 #include "software/interface_and_extra_forms.h"
 #include "software/interface_and_extra_parts.h"
-#include "kit/desktop.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/frame_toast.h"
 #include "ui/list_page_state.h"
 #include "ui/page_furniture.h"
@@ -52,8 +53,9 @@ void CopyCode(kit::Window& dialog, int row, bool encryption) {
     if (row != kTemplateRow) return;
     std::map<std::string, std::string>& kept = ui::Frame(dialog).kept;
     const std::string code =
-        encryption ? FillCodeTemplate(kEncryptionTemplate, kept["加密秘钥"], kept["接口名称"], kEncryptionSuffix)
-                   : FillCodeTemplate(kDecryptionTemplate, kept["解密秘钥"], kept["接口名称"], kDecryptionSuffix);
+        encryption
+            ? FillCodeTemplate(kEncryptionTemplate, kept["加密秘钥"], kept["接口名称"], kEncryptionSuffix)
+            : FillCodeTemplate(kDecryptionTemplate, kept["解密秘钥"], kept["接口名称"], kDecryptionSuffix);
     dialog.desktop().system().PutOnClipboard(code);
     const std::string language = dialog[kList].Cell(row, kLanguageColumn);
     ui::Toast(dialog, "已复制 " + language + (encryption ? " 的加密代码" : " 的解密代码"));
@@ -90,8 +92,8 @@ ui::DialogSpec Spec() {
 }  // namespace
 
 void RegisterAlgorithmCodeDialog(kit::FormRegistry& forms, core::ClientState& state) {
-    kit::Form form = DialogForm(kAlgorithmCodeDialog, "算法查看", 780, 380);
-    form.Add(kit::ReportList(kList, {20, 54, 740, 306}).SetBorder(true));
+    kit::Form form = ui::DialogForm(kAlgorithmCodeDialog, "算法查看", 800, 390);
+    form.Add(kit::ReportList(kList, {20, 62, 760, 308}).SetBorder(true));
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 312, 50});
     form.On(kList, kit::EventKind::CellClick, OnCellClick);
     ui::AttachDialog(form, Spec(), state);

@@ -2,12 +2,13 @@
 // algorithms with their hidden keys. Adds a pair, deletes one behind the confirmation panel,
 // switches the interface's forced algorithm verification on or off, copies a pair's id and opens
 // the code dialog for a pair.
+#include "kit/desktop.h"
 #include "software/interface_and_extra_forms.h"
 #include "software/interface_and_extra_pages.h"
 #include "software/interface_and_extra_parts.h"
-#include "kit/desktop.h"
 #include "ui/confirm_panel.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/frame_toast.h"
 #include "ui/list_page.h"
 #include "ui/list_page_state.h"
@@ -132,11 +133,13 @@ ui::ListPageSpec ListSpec() {
     list.replies.pageCountAfterRows = true;
     list.refreshButton = kRefreshButton;
     list.actions = {
-        ui::CustomOn(kIdColumn, [](kit::Window& w, int row) { CopyId(w, row, "算法ID已复制", std::nullopt); }),
-        ui::OpenDialogOn(kCodeColumn, kAlgorithmCodeDialog,
-                         {ui::Member("接口名称", ui::Kept("接口名称")), ui::Member("算法ID", ui::ClickedCell(kIdColumn)),
-                          ui::EncodedMember("加密秘钥", ui::ClickedCell(kEncryptionKeyColumn)),
-                          ui::EncodedMember("解密秘钥", ui::ClickedCell(kDecryptionKeyColumn))}),
+        ui::CustomOn(kIdColumn,
+                     [](kit::Window& w, int row) { CopyId(w, row, "算法ID已复制", std::nullopt); }),
+        ui::OpenDialogOn(
+            kCodeColumn, kAlgorithmCodeDialog,
+            {ui::Member("接口名称", ui::Kept("接口名称")), ui::Member("算法ID", ui::ClickedCell(kIdColumn)),
+             ui::EncodedMember("加密秘钥", ui::ClickedCell(kEncryptionKeyColumn)),
+             ui::EncodedMember("解密秘钥", ui::ClickedCell(kDecryptionKeyColumn))}),
         ui::ConfirmOn(kDeleteColumn, kDeleteOperation, {{"id", ui::ClickedCell(kIdColumn)}}),
     };
     list.confirm = ui::ConfirmPanelSpec{};
@@ -173,11 +176,11 @@ ui::DialogSpec Spec() {
 }
 
 kit::Form ListForm(const ui::ListPageSpec& list) {
-    kit::Form form = DialogForm(kAlgorithmListDialog, "算法列表", 1000, 580);
-    form.Add(ui::AccentButton(kRefreshButton, {620, 12, 80, 30}, "刷新列表"));
-    form.Add(ui::AccentButton(kAddButton, {710, 12, 80, 30}, "添加算法"));
-    form.Add(ui::AccentButton(kToggleButton, {800, 12, 150, 30}, kSwitchOn));
-    form.Add(kit::ReportList(kList, {20, 54, 960, 506}).SetBorder(true));
+    kit::Form form = ui::DialogForm(kAlgorithmListDialog, "算法列表", 1000, 590);
+    form.Add(ui::AccentButton(kRefreshButton, {20, 58, 80, 30}, "刷新列表"));
+    form.Add(ui::AccentButton(kAddButton, {110, 58, 80, 30}, "添加算法"));
+    form.Add(ui::AccentButton(kToggleButton, {200, 58, 120, 30}, kSwitchOn));
+    form.Add(kit::ReportList(kList, {20, 98, 960, 472}).SetBorder(true));
     ui::AddConfirmPanel(form, *list.confirm, {344, 200, 312, 130}, ui::kPromptCurrentOperation);
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 312, 50});
     return form;

@@ -37,9 +37,9 @@ ui::ListPageSpec Spec(core::Role role) {
     spec.fields = {ui::Raw("number", ui::PickedSoftware()), ui::Raw("page", ui::PageNumber())};
     spec.list = kList;
     spec.columns = {
-        {"序号", 50, ui::RowNumber()},        {"程序名称", 180, ui::FieldText(1)},
-        {"用户名", 150, ui::FieldText(2)},    {"留言时间", 150, ui::FieldText(3)},
-        {"留言内容", 530, ui::FieldText(4)},  {"操作", 70, ui::Word("查看全部")},
+        {"序号", 50, ui::RowNumber()},       {"程序名称", 180, ui::FieldText(1)},
+        {"用户名", 150, ui::FieldText(2)},   {"留言时间", 150, ui::FieldText(3)},
+        {"留言内容", 530, ui::FieldText(4)}, {"操作", 70, ui::Word("查看全部")},
     };
     spec.rowFields = kRowFields;
     spec.picker = ui::PickerSpec{ui::PageNamesOf(kWord).picker, kVariants.Of(role).pickerRows};

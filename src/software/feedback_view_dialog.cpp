@@ -4,6 +4,7 @@
 #include "software/interface_and_extra_forms.h"
 #include "software/interface_and_extra_parts.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/list_page_state.h"
 
 namespace software {
@@ -20,12 +21,12 @@ void ShowMessage(kit::Window& dialog) {
 }  // namespace
 
 void RegisterFeedbackViewDialog(kit::FormRegistry& forms, core::ClientState& state) {
-    kit::Form form = DialogForm(kFeedbackViewDialog, "用户留言", 600, 420);
-    form.Add(kit::EditBox(kMessageBox, {20, 54, 560, 300}, std::string(kFeedbackMessageTemplate))
+    kit::Form form = ui::DialogForm(kFeedbackViewDialog, "用户留言", 600, 430);
+    form.Add(kit::EditBox(kMessageBox, {20, 62, 560, 300}, std::string(kFeedbackMessageTemplate))
                  .SetBorder(true)
                  .SetMultiline(true)
                  .SetReadOnly(true));
-    form.Add(kit::Button("按钮_关闭", {250, 368, 100, 34}, "关闭"));
+    form.Add(ui::CloseButton({250, 378, 100, 34}));
     ui::DialogSpec spec;
     spec.handOver = ui::HandOverRule::JsonObject;
     spec.members = {{"用户名"}, {"留言时间"}, {"留言内容"}};

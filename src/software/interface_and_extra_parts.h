@@ -1,6 +1,6 @@
 #pragma once
 // The registration of each window of the interface and extra forms (one per window file), and the
-// look the dialogs share: a heading at the top left and the close label at the top right.
+// caption of a box taller than one line (ui::AddCaptioned places one-line rows).
 #include <string>
 
 #include "core/service_call.h"
@@ -25,10 +25,8 @@ void RegisterFeedbackList(kit::FormRegistry& forms, core::ClientState& state, co
 void RegisterFeedbackViewDialog(kit::FormRegistry& forms, core::ClientState& state);
 void RegisterErrorCodeWindow(kit::FormRegistry& forms, core::ClientState& state);
 
-// A dialog form of the console's look: white, with its heading "标签_标题" at the top left and the
-// close label "标签_关闭" ("╳") at the top right.
-kit::Form DialogForm(const std::string& name, const std::string& heading, int width, int height);
-// A caption beside an input box of a dialog, right-aligned in the console's caption colour.
-kit::Control FieldCaption(const std::string& name, kit::Rect place, const std::string& text);
+// A caption at x 20, 80 wide, in the look of ui::AddCaptioned, for a box that ui::AddCaptioned does
+// not place (taller than a row, or a caption text with a leading space).
+kit::Control BoxCaption(const std::string& name, int top, const std::string& text);
 
 }  // namespace software

@@ -3,13 +3,14 @@
 // parameters read from its post-data template, copies the template with its sample values blanked,
 // and fills the address box with a random address on request.
 #include "core/text_ops.h"
+#include "kit/desktop.h"
 #include "software/interface_and_extra_forms.h"
 #include "software/interface_and_extra_pages.h"
 #include "software/interface_and_extra_parts.h"
 #include "software/interface_post_template.h"
 #include "software/interface_random_address.h"
-#include "kit/desktop.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/frame_toast.h"
 #include "ui/list_page_state.h"
 #include "ui/page_furniture.h"
@@ -125,32 +126,29 @@ ui::DialogSpec Spec() {
 }
 
 kit::Form EditForm() {
-    kit::Form form = DialogForm(kInterfaceEditDialog, "调用接口", 760, 540);
-    form.Add(FieldCaption("标签_接口名称", {20, 54, 70, 28}, "接口名称"));
-    form.Add(kit::EditBox(kNameBox, {100, 54, 270, 28}).SetBorder(true).SetReadOnly(true));
-    form.Add(FieldCaption("标签_接口地址", {380, 54, 70, 28}, "接口地址"));
-    form.Add(kit::EditBox(kAddressBox, {460, 54, 190, 28}).SetBorder(true));
-    form.Add(ui::AccentButton(kRandomButton, {660, 54, 80, 28}, "随机生成"));
-    form.Add(FieldCaption("标签_接口状态", {20, 94, 70, 24}, "接口状态"));
-    form.Add(kit::CheckBox(kOnBox, {100, 94, 70, 24}, "开启"));
-    form.Add(kit::CheckBox(kOffBox, {180, 94, 70, 24}, "关闭"));
-    form.Add(FieldCaption("标签_接口参数", {20, 130, 70, 24}, " 接口参数"));
-    form.Add(kit::ReportList(kParameterList, {100, 130, 640, 150}).SetBorder(true));
-    form.Add(FieldCaption("标签_post数据", {20, 294, 70, 28}, "POST数据"));
-    form.Add(kit::EditBox(kPostDataBox, {100, 294, 560, 28}).SetBorder(true));
-    form.Add(ui::AccentButton(kCopyButton, {670, 294, 70, 28}, "复制"));
-    form.Add(FieldCaption("标签_接口说明", {20, 334, 70, 28}, "接口说明"));
-    form.Add(kit::EditBox(kDescriptionBox, {100, 334, 640, 64})
+    kit::Form form = ui::DialogForm(kInterfaceEditDialog, "调用接口", 770, 560);
+    ui::AddCaptioned(form, "接口名称", 62, kit::EditBox(kNameBox, {}).SetReadOnly(true), 250);
+    ui::AddCaptioned(form, "接口地址", 102, kit::EditBox(kAddressBox, {}), 250);
+    form.Add(ui::AccentButton(kRandomButton, {370, 102, 80, 30}, "随机生成"));
+    form.Add(BoxCaption("标签_接口状态", 142, "接口状态"));
+    form.Add(kit::CheckBox(kOnBox, {110, 145, 70, 24}, "开启"));
+    form.Add(kit::CheckBox(kOffBox, {190, 145, 70, 24}, "关闭"));
+    form.Add(BoxCaption("标签_接口参数", 182, " 接口参数"));
+    form.Add(kit::ReportList(kParameterList, {110, 182, 640, 140}).SetBorder(true));
+    ui::AddCaptioned(form, "POST数据", 336, kit::EditBox(kPostDataBox, {}), 550);
+    form.Add(ui::AccentButton(kCopyButton, {670, 336, 80, 30}, "复制"));
+    form.Add(BoxCaption("标签_接口说明", 376, "接口说明"));
+    form.Add(kit::EditBox(kDescriptionBox, {110, 376, 640, 56})
                  .SetBorder(true)
                  .SetMultiline(true)
                  .SetReadOnly(true));
-    form.Add(FieldCaption("标签_返回值", {20, 408, 70, 28}, "返回值"));
-    form.Add(kit::EditBox(kReturnValueBox, {100, 408, 640, 64})
+    form.Add(BoxCaption("标签_返回值", 442, "返回值"));
+    form.Add(kit::EditBox(kReturnValueBox, {110, 442, 640, 56})
                  .SetBorder(true)
                  .SetMultiline(true)
                  .SetReadOnly(true));
-    form.Add(ui::AccentButton(kSaveButton, {270, 488, 90, 34}, "编辑"));
-    form.Add(kit::Button("按钮_关闭", {400, 488, 90, 34}, "关闭"));
+    form.Add(ui::AccentButton(kSaveButton, {270, 512, 100, 34}, "编辑"));
+    form.Add(ui::CloseButton({400, 512, 100, 34}));
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 312, 50});
     return form;
 }

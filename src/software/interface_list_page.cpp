@@ -46,8 +46,8 @@ std::vector<ui::ColumnSpec> Columns(const core::ClientState& state) {
         const kit::ComboItem* item = row.window[kPicker].selectedItem();
         return item ? item->text : std::string();
     });
-    const ui::CellFill callAddress = ui::Compose(
-        [&state](const RowView& row) { return state.settings.interfaceCallBase + row.Field(7); });
+    const ui::CellFill callAddress =
+        ui::Compose([&state](const RowView& row) { return state.settings.interfaceCallBase + row.Field(7); });
     return {
         {"序号", 50, ui::FieldText(1)},
         {"程序名称", 160, pickedName},
@@ -78,18 +78,20 @@ std::vector<ui::CellAction> Actions() {
     using ui::ClickedCell;
     using ui::Member;
     return {
-        ui::SendOn(kStateColumn, kStateOperation, {{"state", NewState()}, {"order", ClickedCell(kOrderColumn)}}),
-        ui::OpenDialogOn(kAlgorithmsColumn, kAlgorithmListDialog,
-                         {Member("接口名称", ClickedCell(kNameColumn)), Member("程序编号", ui::PickedSoftware()),
-                          Member("接口序号", ClickedCell(kOrderColumn)),
-                          Member("强制验证", ClickedCell(kForcedColumn))}),
-        ui::OpenDialogOn(kEditColumn, kInterfaceEditDialog,
-                         {Member("程序编号", ui::PickedSoftware()), Member("接口序号", ClickedCell(kOrderColumn)),
-                          Member("接口名称", ClickedCell(kNameColumn)), Member("接口状态", ClickedCell(kStateColumn)),
-                          Member("接口地址", ClickedCell(kAddressColumn)),
-                          ui::EncodedMember("post数据", ClickedCell(kTemplateColumn)),
-                          Member("接口说明", ClickedCell(kDescriptionColumn)),
-                          Member("返回值", ClickedCell(kReturnValueColumn))}),
+        ui::SendOn(kStateColumn, kStateOperation,
+                   {{"state", NewState()}, {"order", ClickedCell(kOrderColumn)}}),
+        ui::OpenDialogOn(
+            kAlgorithmsColumn, kAlgorithmListDialog,
+            {Member("接口名称", ClickedCell(kNameColumn)), Member("程序编号", ui::PickedSoftware()),
+             Member("接口序号", ClickedCell(kOrderColumn)), Member("强制验证", ClickedCell(kForcedColumn))}),
+        ui::OpenDialogOn(
+            kEditColumn, kInterfaceEditDialog,
+            {Member("程序编号", ui::PickedSoftware()), Member("接口序号", ClickedCell(kOrderColumn)),
+             Member("接口名称", ClickedCell(kNameColumn)), Member("接口状态", ClickedCell(kStateColumn)),
+             Member("接口地址", ClickedCell(kAddressColumn)),
+             ui::EncodedMember("post数据", ClickedCell(kTemplateColumn)),
+             Member("接口说明", ClickedCell(kDescriptionColumn)),
+             Member("返回值", ClickedCell(kReturnValueColumn))}),
     };
 }
 

@@ -8,6 +8,7 @@
 #include "software/interface_and_extra_pages.h"
 #include "software/interface_and_extra_parts.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/list_page_state.h"
 #include "ui/page_furniture.h"
 
@@ -63,19 +64,15 @@ ui::DialogSubmit Submit(std::string button, std::string pageName, std::vector<ui
 
 kit::Form VariableForm(const std::string& name, const std::string& heading, bool withPicker,
                        const std::string& button, const std::string& caption) {
-    kit::Form form = DialogForm(name, heading, 420, 360);
-    if (withPicker) {
-        form.Add(FieldCaption("标签_选择程序", {20, 60, 70, 28}, "选择程序"));
-        form.Add(kit::ComboBox(kPicker, {100, 60, 280, 28}).SetBorder(true));
-    }
-    form.Add(FieldCaption("标签_变量名称", {20, 100, 70, 28}, "变量名称"));
-    form.Add(kit::EditBox(kNameBox, {100, 100, 280, 28}).SetBorder(true));
-    form.Add(FieldCaption("标签_变量数据", {20, 140, 70, 28}, " 变量数据"));
-    form.Add(kit::EditBox(kDataBox, {100, 140, 280, 64}).SetBorder(true).SetMultiline(true));
-    form.Add(FieldCaption("标签_变量备注", {20, 216, 70, 28}, " 变量备注"));
-    form.Add(kit::EditBox(kRemarkBox, {100, 216, 280, 28}).SetBorder(true));
-    form.Add(ui::AccentButton(button, {100, 300, 120, 34}, caption));
-    form.Add(kit::Button("按钮_关闭", {260, 300, 120, 34}, "关闭"));
+    kit::Form form = ui::DialogForm(name, heading, 420, 370);
+    if (withPicker) ui::AddCaptioned(form, "选择程序", 62, kit::ComboBox(kPicker, {}).SetBorder(true), 280);
+    ui::AddCaptioned(form, "变量名称", 102, kit::EditBox(kNameBox, {}), 280);
+    form.Add(BoxCaption("标签_变量数据", 142, " 变量数据"));
+    form.Add(kit::EditBox(kDataBox, {110, 142, 280, 64}).SetBorder(true).SetMultiline(true));
+    form.Add(BoxCaption("标签_变量备注", 218, " 变量备注"));
+    form.Add(kit::EditBox(kRemarkBox, {110, 218, 280, 30}).SetBorder(true));
+    form.Add(ui::AccentButton(button, {110, 310, 120, 34}, caption));
+    form.Add(ui::CloseButton({270, 310, 120, 34}));
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 302, 50});
     return form;
 }

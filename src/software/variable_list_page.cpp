@@ -31,9 +31,11 @@ ui::ListPageSpec Spec() {
     spec.fields = {ui::Raw("number", ui::PickedSoftware()), ui::Raw("page", ui::PageNumber())};
     spec.list = kList;
     spec.columns = {
-        {"序号", 50, ui::RowNumber()},      {"程序名称", 180, ui::FieldText(1)}, {"变量编号", 80, ui::FieldText(2)},
-        {"变量名称", 100, ui::FieldText(3)}, {"变量数据", 270, ui::FieldText(4)}, {"创建时间", 150, ui::FieldText(5)},
-        {"备注", 200, ui::FieldText(6)},     {"", 50, ui::Word("编辑")},          {"操作", 50, ui::Word("删除")},
+        {"序号", 50, ui::RowNumber()},       {"程序名称", 180, ui::FieldText(1)},
+        {"变量编号", 80, ui::FieldText(2)},  {"变量名称", 100, ui::FieldText(3)},
+        {"变量数据", 270, ui::FieldText(4)}, {"创建时间", 150, ui::FieldText(5)},
+        {"备注", 200, ui::FieldText(6)},     {"", 50, ui::Word("编辑")},
+        {"操作", 50, ui::Word("删除")},
     };
     spec.rowFields = kRowFields;
     spec.picker = ui::PickerSpec{ui::PageNamesOf(kWord).picker, ui::PickerRows::Keep};

@@ -127,7 +127,8 @@ void LoadList(kit::Window& window, std::int64_t page) {
             return;
         }
         FillRows(window, spec, data.rows);
-        if (spec.Paged()) window[spec.pageLabel].SetText(core::PageLabelText(std::to_string(page), data.pageCount));
+        if (spec.Paged())
+            window[spec.pageLabel].SetText(core::PageLabelText(std::to_string(page), data.pageCount));
     });
 }
 

@@ -39,15 +39,15 @@ TEST_F(AgentSoftwareTest, ListsTheSoftwareTheAgentSellsWithItsWallet) {
     EXPECT_EQ(d.Win(page).title(), "代理软件列表");
     EXPECT_EQ(FieldNames(Last(pages::kAgentSoftwareList)), (std::vector<std::string>{"token", "page"}));
     EXPECT_EQ(d.Rows(page, kList),
-              (std::vector<std::vector<std::string>>{
-                  {"1", "演示网络验证", "1001", "演示开发者", "358.50", "正常", "2024-03-01 10:00:00", "充值", "充值日志"},
-                  {"2", "演示卡密工具", "1002", "演示开发者", "20.00", "正常", "2024-04-15 14:30:00", "充值",
-                   "充值日志"}}));
+              (std::vector<std::vector<std::string>>{{"1", "演示网络验证", "1001", "演示开发者", "358.50",
+                                                      "正常", "2024-03-01 10:00:00", "充值", "充值日志"},
+                                                     {"2", "演示卡密工具", "1002", "演示开发者", "20.00",
+                                                      "正常", "2024-04-15 14:30:00", "充值", "充值日志"}}));
     EXPECT_EQ(d.Text(page, kLabel), "当前显示第 1 页记录,共 1 页记录");
 
     d.QueueReply(Role::Agent, pages::kAgentSoftwareList,
-                 Row({"甲", "1", "上级", "1.00", "1", "t"}) + "</h>" + Row({"乙", "2", "上级", "2.00", "5", "t"}) +
-                     "</h>" + Row({"短", "3"}) + "</y>3");
+                 Row({"甲", "1", "上级", "1.00", "1", "t"}) + "</h>" +
+                     Row({"乙", "2", "上级", "2.00", "5", "t"}) + "</h>" + Row({"短", "3"}) + "</y>3");
     d.Click(page, "超级按钮_代理软件列表_刷新列表");
     EXPECT_EQ(ColumnCells(page, kList, 6), (std::vector<std::string>{"禁用", ""}));
     d.QueueReply(Role::Agent, pages::kAgentSoftwareList, "-102");

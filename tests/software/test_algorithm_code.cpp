@@ -38,8 +38,8 @@ TEST(AlgorithmTemplateTest, FillingCutsTheKeyTextAndNamesTheRoutine) {
         {"{12,34,56,7}", "用户登录(login)", "12,34,56", "7", "login_Up"},
         {"{12,34,56,7}", "用户登录（login）", "12,34,56", "7", "_Up"},  // full-width parentheses
         {"{12,34}", "无括号", "12", "34", "_Up"},
-        {"{1234}", "a(b)c(d)", "1234}", "", "b_Up"},          // no ",": api empty, every "," removed
-        {"{1,2},2}", "(x)", "1", "2", "x_Up"},              // ",2}" removed wherever it stands
+        {"{1234}", "a(b)c(d)", "1234}", "", "b_Up"},  // no ",": api empty, every "," removed
+        {"{1,2},2}", "(x)", "1", "2", "x_Up"},        // ",2}" removed wherever it stands
         {"", "(x)", "", "", "x_Up"},
     };
     for (const FillCase& c : cases) {
@@ -47,7 +47,8 @@ TEST(AlgorithmTemplateTest, FillingCutsTheKeyTextAndNamesTheRoutine) {
         EXPECT_EQ(software::FillCodeTemplate("[接口名称]|[秘钥]|[api]", c.key, c.name, "_Up"),
                   std::string(c.routine) + "|" + c.keyList + "|" + c.api);
     }
-    const std::string code = software::FillCodeTemplate(software::kDecryptionTemplate, "{9,8,3}", "取(de)", "_Down");
+    const std::string code =
+        software::FillCodeTemplate(software::kDecryptionTemplate, "{9,8,3}", "取(de)", "_Down");
     EXPECT_NE(code.find(".子程序 de_Down, 文本型"), std::string::npos);
     EXPECT_NE(code.find("秘钥 ＝ { 9,8 }"), std::string::npos);
     EXPECT_NE(code.find(" +3)"), std::string::npos);
@@ -55,7 +56,8 @@ TEST(AlgorithmTemplateTest, FillingCutsTheKeyTextAndNamesTheRoutine) {
 
 class AlgorithmCodeTest : public ExtraPageTest {
   protected:
-    kit::Handle OpenCode(const std::string& name, const std::string& encryptionKey, const std::string& decryptionKey) {
+    kit::Handle OpenCode(const std::string& name, const std::string& encryptionKey,
+                         const std::string& decryptionKey) {
         LogIn(Role::Developer);
         d.state().handOver = ui::HandOverText({{"接口名称", name},
                                                {"算法ID", "42"},
@@ -77,7 +79,7 @@ TEST_F(AlgorithmCodeTest, ListsEightLanguagesAndCopiesTheFilledCodeOfTheFirst) {
 
     d.ClickCell(dialog, kList, 1, 4);
     EXPECT_EQ(d.Clipboard(), software::FillCodeTemplate(software::kEncryptionTemplate, "{11,22,33,5}",
-                                                         "用户登录(login)", "_Up"));
+                                                        "用户登录(login)", "_Up"));
     EXPECT_NE(d.Clipboard().find("秘钥 ＝ {11,22,33}"), std::string::npos);
     EXPECT_EQ(d.LastToast(), "已复制 易语言 的加密代码");
     EXPECT_EQ(ToastPlace(dialog).x, 237);

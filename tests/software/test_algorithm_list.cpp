@@ -157,8 +157,10 @@ TEST_F(AlgorithmListTest, DeletingAsksFirstAndSendsTheIdChosenLast) {
     EXPECT_EQ(Ids(dialog), (std::vector<std::string>{ids[0]}));
 
     const std::pair<const char*, const char*> replies[] = {
-        {"-101", "算法删除失败,数据提交非法或登录已过期."}, {"-102", "算法删除失败,该账户已在异地登录."},
-        {"-103", "算法删除失败,程序存在异常."},             {"-104", "算法不存在或已删除."},
+        {"-101", "算法删除失败,数据提交非法或登录已过期."},
+        {"-102", "算法删除失败,该账户已在异地登录."},
+        {"-103", "算法删除失败,程序存在异常."},
+        {"-104", "算法不存在或已删除."},
         {"", "算法删除失败,请稍后再试."},
     };
     for (const auto& [reply, message] : replies) {

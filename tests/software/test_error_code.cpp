@@ -56,7 +56,8 @@ TEST_F(ErrorCodeTest, AReplyThatIsNoTableIsNotKeptAndTheNextPageAsksAgain) {
 
 TEST_F(ErrorCodeTest, LinesBecomeRowsByTheirFirstTwoParts) {
     const kit::Handle page = OpenWithTable("A1 甲\r\nnospace\r\n\r\nB2  空说明\r\nC3 第二 第三\r\nD4 \r\n");
-    EXPECT_EQ(d.Rows(page, kList), (std::vector<std::vector<std::string>>{{"A1", "甲"}, {"B2", ""}, {"C3", "第二"}}));
+    EXPECT_EQ(d.Rows(page, kList),
+              (std::vector<std::vector<std::string>>{{"A1", "甲"}, {"B2", ""}, {"C3", "第二"}}));
 }
 
 TEST_F(ErrorCodeTest, TheKeywordFiltersWholeLinesWithItsSpacesRemoved) {
@@ -67,13 +68,13 @@ TEST_F(ErrorCodeTest, TheKeywordFiltersWholeLinesWithItsSpacesRemoved) {
     };
     const Case cases[] = {
         {"AB", {"AB-1", "AB-3"}},
-        {"ab", {"ab-2"}},                     // case-sensitive
-        {"登录失败", {"ab-2"}},              // "登录 失败" keeps its space: only "注册失败" holds it
-        {"  卡 密\xE3\x80\x80错误 ", {"AB-3"}},  // half- and full-width spaces removed
-        {"nothing", {"AB-3"}},               // no match: the rows stay
-        {"   ", {"AB-1", "ab-2", "AB-3"}},    // spaces only: everything
+        {"ab", {"ab-2"}},        // case-sensitive
+        {"登录失败", {"ab-2"}},  // "登录 失败" keeps its space: only "注册失败" holds it
+        {"  卡 密\xE3\x80\x80错误 ", {"AB-3"}},   // half- and full-width spaces removed
+        {"nothing", {"AB-3"}},                    // no match: the rows stay
+        {"   ", {"AB-1", "ab-2", "AB-3"}},        // spaces only: everything
         {"AB-1 登录", {"AB-1", "ab-2", "AB-3"}},  // "AB-1登录" matches no line
-        {"XYZ", {}},                          // the only match is no entry
+        {"XYZ", {}},                              // the only match is no entry
     };
     for (const Case& c : cases) {
         d.Type(page, kKeyword, c.keyword);

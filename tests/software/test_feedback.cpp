@@ -89,9 +89,11 @@ INSTANTIATE_TEST_SUITE_P(BothConsoles, FeedbackTest, ::testing::Values(Role::Dev
                          [](const auto& info) { return std::string(RoleName(info.param)); });
 
 TEST(FeedbackMessageTest, PlaceholdersInsideTheMessageAreShownAsTyped) {
-    EXPECT_EQ(software::FillFeedbackMessage("[留言内容]|[用户名]|[日期]", "写了[用户名]和[日期]", "张三", "今天"),
-              "写了[用户名]和[日期]|张三|今天");
-    EXPECT_EQ(software::FillFeedbackMessage("[留言内容][留言内容]", "[留言内容]", "", ""), "[留言内容][留言内容]");
+    EXPECT_EQ(
+        software::FillFeedbackMessage("[留言内容]|[用户名]|[日期]", "写了[用户名]和[日期]", "张三", "今天"),
+        "写了[用户名]和[日期]|张三|今天");
+    EXPECT_EQ(software::FillFeedbackMessage("[留言内容][留言内容]", "[留言内容]", "", ""),
+              "[留言内容][留言内容]");
     EXPECT_EQ(software::FillFeedbackMessage("[用户名", "x", "y", "z"), "[用户名");
 }
 

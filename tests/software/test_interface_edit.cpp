@@ -112,8 +112,8 @@ TEST_F(InterfaceEditTest, ShowsTheHandedOverInterfaceWithItsParameters) {
 }
 
 TEST_F(InterfaceEditTest, SevenParametersAndAnUnknownStateAsTheReplyGaveThem) {
-    const kit::Handle editor =
-        OpenEditorOf(Row({"9", "七参(seven)", "7", "5", "0", "0", "p/q", "a=1&b=2&c=3&d=4&e=5&f=6&g=[7]", "", "", "0"}));
+    const kit::Handle editor = OpenEditorOf(
+        Row({"9", "七参(seven)", "7", "5", "0", "0", "p/q", "a=1&b=2&c=3&d=4&e=5&f=6&g=[7]", "", "", "0"}));
     ASSERT_NE(editor, 0);
     EXPECT_EQ(d.Ctl(editor, kParameters).Cell(7, 1), "无参数");
     EXPECT_EQ(d.Ctl(editor, kParameters).Cell(7, 3), "无参数说明");
@@ -145,7 +145,7 @@ TEST_F(InterfaceEditTest, AddressesThatAreNotSixteenToThirtyTwoLettersAndDigitsA
     EXPECT_EQ(Count(pages::kInterfaceEdit), 0u);
     EXPECT_TRUE(d.IsOpen(editor));
 
-    for (const std::string address : {std::string(16, 'b'), std::string(32, 'c')}) {
+    for (const std::string& address : {std::string(16, 'b'), std::string(32, 'c')}) {
         d.QueueReply(Role::Developer, pages::kInterfaceEdit, "0");
         d.Type(editor, kAddress, address);
         d.Click(editor, "按钮_编辑");
@@ -174,8 +174,8 @@ TEST_F(InterfaceEditTest, ASavedEditReloadsTheListAndCloses) {
 TEST_F(InterfaceEditTest, EveryFailedEditKeepsTheDialogOpenWithItsInput) {
     const kit::Handle editor = OpenEditor(1);
     const std::pair<const char*, const char*> replies[] = {
-        {"-101", "编辑失败,提交数据不合法."},     {"-102", "编辑失败,该账户已在异地登录."},
-        {"-103", "编辑失败,该程序不存在."},       {"-104", "编辑失败,未找到该接口."},
+        {"-101", "编辑失败,提交数据不合法."},   {"-102", "编辑失败,该账户已在异地登录."},
+        {"-103", "编辑失败,该程序不存在."},     {"-104", "编辑失败,未找到该接口."},
         {"", "编辑失败或接口地址重复,请重试."},
     };
     d.Type(editor, kAddress, "abcdefghijklmnop");

@@ -20,8 +20,8 @@ class InterfaceListTest : public ExtraPageTest {
 
 // An interface row of eleven fields with the given state and encryption flag.
 std::string InterfaceRow(const std::string& order, const std::string& state, const std::string& encrypted) {
-    return Row({order, "接口" + order, "2", state, "0", encrypted, "path" + order, "a=[x]&b=[y]", "说明" + order,
-                "返回" + order, "1"});
+    return Row({order, "接口" + order, "2", state, "0", encrypted, "path" + order, "a=[x]&b=[y]",
+                "说明" + order, "返回" + order, "1"});
 }
 
 TEST_F(InterfaceListTest, OpensFromTheNavigationAndListsEveryInterfaceOfTheFirstSoftware) {
@@ -29,7 +29,8 @@ TEST_F(InterfaceListTest, OpensFromTheNavigationAndListsEveryInterfaceOfTheFirst
     d.ClearRequests();
     const kit::Handle page = Open();
     EXPECT_EQ(d.Win(page).title(), "调用接口");
-    EXPECT_EQ(d.PagesRequested(), (std::vector<std::string>{"fz1pkdyz7q62apt9", std::string(pages::kInterfaceList)}));
+    EXPECT_EQ(d.PagesRequested(),
+              (std::vector<std::string>{"fz1pkdyz7q62apt9", std::string(pages::kInterfaceList)}));
     const auto list = Last(pages::kInterfaceList);
     EXPECT_EQ(FieldNames(list), (std::vector<std::string>{"token", "number", "state"}));
     EXPECT_EQ(list.Value("number"), "1001");

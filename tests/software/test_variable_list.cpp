@@ -29,7 +29,8 @@ class VariableTest : public ExtraPageTest {
         EXPECT_NE(dialog, 0);
         return dialog;
     }
-    void Fill(kit::Handle dialog, const std::string& name, const std::string& data, const std::string& remark) {
+    void Fill(kit::Handle dialog, const std::string& name, const std::string& data,
+              const std::string& remark) {
         d.Type(dialog, kName, name);
         d.Type(dialog, kData, data);
         d.Type(dialog, kRemark, remark);
@@ -60,7 +61,8 @@ TEST_F(VariableTest, ListsTheVariablesOfThePickedSoftwareWithEmptyRemarksShown) 
 
 TEST_F(VariableTest, ThePickerKeepsANameRowWithoutANumber) {
     LogIn(Role::Developer);
-    d.QueueReply(Role::Developer, "fz1pkdyz7q62apt9", "演示网络验证</f>1001</h>无编号</h></h>演示卡密工具</f>1002");
+    d.QueueReply(Role::Developer, "fz1pkdyz7q62apt9",
+                 "演示网络验证</f>1001</h>无编号</h></h>演示卡密工具</f>1002");
     const kit::Handle page = Open();
     const auto& items = d.Ctl(page, kPicker).items();
     ASSERT_EQ(items.size(), 3u);
@@ -147,7 +149,8 @@ TEST_F(VariableTest, AnAddedVariableGoesToTheDialogsOwnSoftwareAndShowsInTheList
     Fill(dialog, "api2", "a&b=c%d 中文", "备注&=");
     d.Click(dialog, "按钮_添加");
     const auto sent = Last(pages::kVariableAdd);
-    EXPECT_EQ(FieldNames(sent), (std::vector<std::string>{"token", "number", "vabname", "vabdata", "vabrem"}));
+    EXPECT_EQ(FieldNames(sent),
+              (std::vector<std::string>{"token", "number", "vabname", "vabdata", "vabrem"}));
     EXPECT_EQ(sent.Value("number"), "1002");
     EXPECT_EQ(sent.Value("vabdata"), "a&b=c%d 中文");
     EXPECT_EQ(sent.Value("vabrem"), "备注&=");
