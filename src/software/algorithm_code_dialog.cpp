@@ -86,6 +86,9 @@ ui::DialogSpec Spec() {
     spec.closeControls = {"标签_关闭"};
     spec.onCreated = FillLanguageRows;
     spec.toastAt = kToastAt;
+    spec.sampleHandOver =
+        R"x({"接口名称":"用户登录(login)","算法ID":"1","加密秘钥":"%7B%31%32%2C%33%34%2C%35%7D",)x"
+        R"x("解密秘钥":"%7B%31%2C%32%7D"})x";
     return spec;
 }
 

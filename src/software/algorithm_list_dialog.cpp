@@ -172,6 +172,8 @@ ui::DialogSpec Spec() {
     spec.onCreated = Created;
     spec.list = ListSpec();
     spec.toastAt = kToastAt;
+    spec.sampleHandOver =
+        R"x({"接口名称":"用户登录(login)","程序编号":"1001","接口序号":"1","强制验证":"1"})x";
     return spec;
 }
 

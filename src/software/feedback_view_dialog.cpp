@@ -31,6 +31,8 @@ void RegisterFeedbackViewDialog(kit::FormRegistry& forms, core::ClientState& sta
     spec.handOver = ui::HandOverRule::JsonObject;
     spec.members = {{"用户名"}, {"留言时间"}, {"留言内容"}};
     spec.onCreated = ShowMessage;
+    spec.sampleHandOver =
+        R"({"用户名":"user101","留言时间":"2024-09-11 11:05:00","留言内容":"登录的时候提示机器码错误,怎么处理?"})";
     ui::AttachDialog(form, std::move(spec), state);
     forms.Add(std::move(form));
 }

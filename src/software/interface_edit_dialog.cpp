@@ -98,6 +98,11 @@ ui::DialogSpec Spec() {
                     {"接口说明"}, {"返回值"},   {"接口状态"}, {"post数据", true}};
     spec.onCreated = Created;
     spec.toastAt = kToastAt;
+    spec.sampleHandOver =
+        R"x({"程序编号":"1001","接口序号":"1","接口名称":"用户登录(login)","接口状态":"开启",)x"
+        R"x("接口地址":"http://api.veskar.example/aak3x9m2p7q4w8e6r1",)x"
+        R"x("post数据":"%75%73%65%72%3D%5B%D3%C3%BB%A7%C3%FB%5D%26%70%61%73%73%3D%5B%C3%DC%C2%EB%5D",)x"
+        R"x("接口说明":"用户名密码登录,返回登录令牌","返回值":"成功返回令牌,失败返回错误代码"})x";
 
     ui::DialogSubmit& save = spec.submits.emplace_back();
     save.button = kSaveButton;
@@ -126,7 +131,7 @@ ui::DialogSpec Spec() {
 }
 
 kit::Form EditForm() {
-    kit::Form form = ui::DialogForm(kInterfaceEditDialog, "调用接口", 770, 560);
+    kit::Form form = ui::DialogForm(kInterfaceEditDialog, "调用接口", 830, 560);
     ui::AddCaptioned(form, "接口名称", 62, kit::EditBox(kNameBox, {}).SetReadOnly(true), 250);
     ui::AddCaptioned(form, "接口地址", 102, kit::EditBox(kAddressBox, {}), 250);
     form.Add(ui::AccentButton(kRandomButton, {370, 102, 80, 30}, "随机生成"));
@@ -134,21 +139,21 @@ kit::Form EditForm() {
     form.Add(kit::CheckBox(kOnBox, {110, 145, 70, 24}, "开启"));
     form.Add(kit::CheckBox(kOffBox, {190, 145, 70, 24}, "关闭"));
     form.Add(BoxCaption("标签_接口参数", 182, " 接口参数"));
-    form.Add(kit::ReportList(kParameterList, {110, 182, 640, 140}).SetBorder(true));
-    ui::AddCaptioned(form, "POST数据", 336, kit::EditBox(kPostDataBox, {}), 550);
-    form.Add(ui::AccentButton(kCopyButton, {670, 336, 80, 30}, "复制"));
+    form.Add(kit::ReportList(kParameterList, {110, 182, 702, 140}).SetBorder(true));
+    ui::AddCaptioned(form, "POST数据", 336, kit::EditBox(kPostDataBox, {}), 612);
+    form.Add(ui::AccentButton(kCopyButton, {732, 336, 80, 30}, "复制"));
     form.Add(BoxCaption("标签_接口说明", 376, "接口说明"));
-    form.Add(kit::EditBox(kDescriptionBox, {110, 376, 640, 56})
+    form.Add(kit::EditBox(kDescriptionBox, {110, 376, 702, 56})
                  .SetBorder(true)
                  .SetMultiline(true)
                  .SetReadOnly(true));
     form.Add(BoxCaption("标签_返回值", 442, "返回值"));
-    form.Add(kit::EditBox(kReturnValueBox, {110, 442, 640, 56})
+    form.Add(kit::EditBox(kReturnValueBox, {110, 442, 702, 56})
                  .SetBorder(true)
                  .SetMultiline(true)
                  .SetReadOnly(true));
-    form.Add(ui::AccentButton(kSaveButton, {270, 512, 100, 34}, "编辑"));
-    form.Add(ui::CloseButton({400, 512, 100, 34}));
+    form.Add(ui::AccentButton(kSaveButton, {300, 512, 100, 34}, "编辑"));
+    form.Add(ui::CloseButton({430, 512, 100, 34}));
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 312, 50});
     return form;
 }

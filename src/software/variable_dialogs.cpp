@@ -104,6 +104,8 @@ void RegisterEdit(kit::FormRegistry& forms, core::ClientState& state) {
     spec.handOver = ui::HandOverRule::JsonObject;
     spec.members = {{"变量编号"}, {"变量名称", true}, {"变量数据", true}, {"变量备注", true}};
     spec.onCreated = FillFromHandOver;
+    spec.sampleHandOver =
+        R"({"变量编号":"1","变量名称":"%6E%6F%74%69%63%65","变量数据":"%BB%B6%D3%AD%CA%B9%D3%C3","变量备注":"%B9%AB%B8%E6"})";
     spec.toastAt = kToastAt;
     std::vector<ui::Field> fields = {ui::Raw("vabid", ui::Kept("变量编号"))};
     for (ui::Field& field : VariableFields()) fields.push_back(std::move(field));
