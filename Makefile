@@ -2,8 +2,10 @@
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test demo screenshots bench clean format
+.PHONY: all deps configure build test demo screenshots bench fuzz clean format
 
 all: build
 
@@ -28,8 +30,12 @@ screenshots: build
 bench: build
 	@$(BUILD)/bench/veskar_bench
 
+# Every fuzz target for FUZZ_SECONDS (clang; its own build folder FUZZ_BUILD).
+fuzz: deps
+	@JOBS=$(JOBS) scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(FUZZ_BUILD)

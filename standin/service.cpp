@@ -14,6 +14,26 @@ namespace {
 // Bodies larger than this are refused by the listener.
 constexpr std::size_t kMaxBodyBytes = 8u * 1024u * 1024u;
 
+// The whole body of a POST, read as it arrives: the listener's own reading of form bodies would
+// refuse one beyond its small limit for form fields, long before kMaxBodyBytes. Gives 0, or the
+// status to answer when the body cannot be read whole: 413 when it is too large, 400 for a
+// broken one and for a multipart body (read and dropped: no page takes one).
+int ReadWholeBody(const httplib::Request& request, const httplib::ContentReader& read, std::string& body) {
+    if (request.is_multipart_form_data()) {
+        read([](const httplib::MultipartFormData&) { return true; },
+             [](const char*, std::size_t) { return true; });
+        return 400;
+    }
+    bool tooLarge = false;
+    const bool whole = read([&](const char* data, std::size_t length) {
+        tooLarge = body.size() + length > kMaxBodyBytes;
+        if (!tooLarge) body.append(data, length);
+        return !tooLarge;
+    });
+    if (whole) return 0;
+    return tooLarge ? 413 : 400;
+}
+
 }  // namespace
 
 Service::Service(core::Settings settings) : settings_(std::move(settings)) {
@@ -45,12 +65,23 @@ bool Service::StartListener(Listener& listener, core::Role role, int port) {
         int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    const auto answer = [this, role](const httplib::Request& request, httplib::Response& response) {
+    const auto answer = [this, role](const httplib::Request& request, httplib::Response& response,
+                                     const std::string& body) {
         const std::string page = request.path.empty() ? std::string() : request.path.substr(1);
-        response.set_content(Handle(role, page, request.body), "text/html; charset=GBK");
+        response.set_content(Handle(role, page, body), "text/html; charset=GBK");
     };
-    server->Post(R"(/.*)", answer);
-    server->Get(R"(/.*)", answer);
+    server->Post(R"(/.*)", [answer](const httplib::Request& request, httplib::Response& response,
+                                    const httplib::ContentReader& read) {
+        std::string body;
+        if (const int refused = ReadWholeBody(request, read, body)) {
+            response.status = refused;
+        } else {
+            answer(request, response, body);
+        }
+    });
+    server->Get(R"(/.*)", [answer](const httplib::Request& request, httplib::Response& response) {
+        answer(request, response, request.body);
+    });
 
     const int bound =
         port == 0 ? server->bind_to_any_port(host_) : (server->bind_to_port(host_, port) ? port : -1);
@@ -113,12 +144,23 @@ void Service::QueueRawReply(core::Role role, std::string_view page, std::string_
 
 std::vector<RecordedRequest> Service::Requests() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return requests_;
+    return {requests_.begin(), requests_.end()};
 }
 
 void Service::ClearRequests() {
     std::lock_guard<std::mutex> lock(mutex_);
     requests_.clear();
+    recordedBodyBytes_ = 0;
+}
+
+void Service::Record(const RecordedRequest& request) {
+    requests_.push_back(request);
+    recordedBodyBytes_ += request.rawBody.size();
+    while (requests_.size() > 1 &&
+           (requests_.size() > kMaxRecordedRequests || recordedBodyBytes_ > kMaxRecordedBodyBytes)) {
+        recordedBodyBytes_ -= requests_.front().rawBody.size();
+        requests_.pop_front();
+    }
 }
 
 void Service::AddPage(core::Role role, std::string_view page, PageHandler handler) {
@@ -137,7 +179,7 @@ std::string Service::Handle(core::Role role, std::string_view page, std::string_
         PageHandler handler;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            requests_.push_back(request);
+            Record(request);
             auto queued = queued_.find({role, request.page});
             if (queued != queued_.end() && !queued->second.empty()) {
                 std::string reply = std::move(queued->second.front());

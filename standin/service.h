@@ -50,7 +50,11 @@ class Service {
     // The same with the exact reply bytes.
     void QueueRawReply(core::Role role, std::string_view page, std::string_view bytes);
 
-    // Every request received since the start or the last ClearRequests, in order.
+    // The requests received since the start or the last ClearRequests, in order: the newest
+    // kMaxRecordedRequests of them, fewer when their bodies together pass kMaxRecordedBodyBytes
+    // (the newest one is always kept), so that a long run does not grow without limit.
+    static constexpr std::size_t kMaxRecordedRequests = 1000;
+    static constexpr std::size_t kMaxRecordedBodyBytes = 16u * 1024u * 1024u;
     std::vector<RecordedRequest> Requests() const;
     void ClearRequests();
 
@@ -73,16 +77,18 @@ class Service {
     };
 
     bool StartListener(Listener& listener, core::Role role, int port);
+    void Record(const RecordedRequest& request);  // with mutex_ held
     void StopListener(Listener& listener);
 
     const core::Settings settings_;
     std::string host_ = "127.0.0.1";
     Store store_;
 
-    mutable std::mutex mutex_;  // guards pages_, queued_, requests_
+    mutable std::mutex mutex_;  // guards pages_, queued_, requests_, recordedBodyBytes_
     PageTable pages_;
     std::map<std::pair<core::Role, std::string>, std::deque<std::string>> queued_;
-    std::vector<RecordedRequest> requests_;
+    std::deque<RecordedRequest> requests_;
+    std::size_t recordedBodyBytes_ = 0;
 
     Listener developer_;
     Listener agent_;

@@ -31,6 +31,49 @@ bool EnsureCurlReady() {
     return ready;
 }
 
+// The run's cookie store, like a browser session's: in memory, shared by every request that
+// passes no cookies of its own, so the cookies a reply sets go back with the later requests to
+// its host. Requests may run on several threads; the library locks through these mutexes.
+class SessionCookieStore {
+  public:
+    SessionCookieStore() : share_(curl_share_init()) {
+        if (!share_) return;
+        curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, &Lock);
+        curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &Unlock);
+        curl_share_setopt(share_, CURLSHOPT_USERDATA, this);
+        if (curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE) != CURLSHE_OK) {
+            curl_share_cleanup(share_);
+            share_ = nullptr;
+        }
+    }
+    ~SessionCookieStore() {
+        if (share_) curl_share_cleanup(share_);
+    }
+    SessionCookieStore(const SessionCookieStore&) = delete;
+    SessionCookieStore& operator=(const SessionCookieStore&) = delete;
+
+    CURLSH* handle() const { return share_; }
+
+  private:
+    static std::mutex& MutexFor(void* self, curl_lock_data data) {
+        auto* store = static_cast<SessionCookieStore*>(self);
+        return store->mutexes_[data >= 0 && data < CURL_LOCK_DATA_LAST ? data : CURL_LOCK_DATA_NONE];
+    }
+    static void Lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
+        MutexFor(self, data).lock();
+    }
+    static void Unlock(CURL*, curl_lock_data data, void* self) { MutexFor(self, data).unlock(); }
+
+    CURLSH* share_;
+    std::mutex mutexes_[CURL_LOCK_DATA_LAST];
+};
+
+// Null when the store could not be made: requests then go without it.
+CURLSH* SessionCookies() {
+    static SessionCookieStore store;
+    return store.handle();
+}
+
 bool HasControlCharacter(const std::string& text) {
     for (unsigned char c : text) {
         if (c < 0x20 || c == 0x7F) return true;
@@ -154,6 +197,15 @@ std::string RunTransfer(const HttpArgs& args, Transfer& transfer) {
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
         // A secure request never continues over plain HTTP.
         curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    }
+
+    // Cookies passed by the caller replace the store for this request: it neither sends the
+    // store's cookies nor keeps the ones the reply sets.
+    if (!args.cookies) {
+        if (CURLSH* store = SessionCookies()) {
+            curl_easy_setopt(handle, CURLOPT_SHARE, store);
+            curl_easy_setopt(handle, CURLOPT_COOKIEFILE, "");  // the cookie engine on, reading no file
+        }
     }
 
     const std::string userAgent = UserAgentOf(args.extraHeaders);

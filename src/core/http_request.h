@@ -3,7 +3,10 @@
 // request, run synchronously on the calling thread. It never throws; any
 // failure (no connection, TLS error, time-out, a reply too large) gives empty
 // bytes. The reply's HTTP status is not examined: an error page's body is
-// returned like any other reply.
+// returned like any other reply. One in-memory cookie store serves the whole
+// run: a request that passes no cookies sends the store's cookies for its
+// address and keeps the ones its reply sets; a request that passes cookies
+// (HttpArgs::cookies given, even empty) leaves the store out.
 #include <optional>
 #include <string>
 

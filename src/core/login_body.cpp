@@ -25,7 +25,9 @@ bool IsUsableToken(std::string_view token) {
 std::string BuildLoginBody(std::string_view user, std::string_view password, const ScrambleConfig& cfg) {
     std::string plain;
     plain.append(kUserPrefix).append(user).append(kPasswordMarker).append(password);
-    return Base64Encode(ScrambleText(plain, cfg.requestBodyKey, cfg.scrambleByte));
+    const std::string scrambled = ScrambleText(plain, cfg.requestBodyKey, cfg.scrambleByte);
+    if (scrambled.empty()) return {};
+    return Base64Encode(scrambled);
 }
 
 LoginReply ReadLoginReply(std::string_view replyText) {

@@ -13,7 +13,8 @@ inline constexpr std::string_view kLoginUnknownUser = "用户名不存在";     
 inline constexpr std::string_view kLoginFailed = "登录失败";                   // anything else
 
 // Base64 of ScrambleText("username=" + user + "&password=" + password, requestBodyKey). Neither
-// value is encoded or trimmed. The result is ASCII: it is both the text and the wire bytes.
+// value is encoded or trimmed. The result is ASCII: it is both the text and the wire bytes. The
+// empty text when the body cannot be built (scrambling failed).
 std::string BuildLoginBody(std::string_view user, std::string_view password, const ScrambleConfig& cfg);
 
 struct LoginReply {

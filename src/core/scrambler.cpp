@@ -18,20 +18,25 @@ std::string CombineWith(std::string bytes, std::uint8_t scrambleByte) {
 }  // namespace
 
 std::string KeyCheck(std::string_view key) {
-    std::string check = Md5Hex(ToGbk(key)).substr(2, kCheckLength);
+    const std::string digest = Md5Hex(ToGbk(key));
+    if (digest.size() != 32) return {};  // no hash, no check
+    std::string check = digest.substr(2, kCheckLength);
     std::transform(check.begin(), check.end(), check.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return check;
 }
 
 std::string ScrambleText(std::string_view text, std::string_view key, std::uint8_t scrambleByte) {
-    return BytesToHex(CombineWith(ToGbk(text), scrambleByte)) + KeyCheck(key);
+    const std::string check = KeyCheck(key);
+    if (check.empty()) return {};
+    return BytesToHex(CombineWith(ToGbk(text), scrambleByte)) + check;
 }
 
 std::string UnscrambleText(std::string_view text, std::string_view key, std::uint8_t scrambleByte) {
     if (text.size() < kCheckLength) return {};
+    const std::string check = KeyCheck(key);
     const std::size_t hexLength = text.size() - kCheckLength;
-    if (text.substr(hexLength) != KeyCheck(key)) return {};
+    if (check.empty() || text.substr(hexLength) != check) return {};
     std::string bytes = CombineWith(HexToBytes(text.substr(0, hexLength)), scrambleByte);
     std::size_t zero = bytes.find('\0');
     if (zero != std::string::npos) bytes.resize(zero);

@@ -18,16 +18,18 @@ struct ScrambleConfig {
     std::string requestBodyKey;  // 10 printable ASCII characters: the login bodies
 };
 
-// Characters 3 to 11 of the lower-case MD5 of the key's bytes, in upper case (9 characters).
+// Characters 3 to 11 of the lower-case MD5 of the key's bytes, in upper case (9 characters); the
+// empty text when the hash is unavailable.
 std::string KeyCheck(std::string_view key);
 
 // 2n hex digits for a text of n GBK bytes, followed by KeyCheck(key). The empty text gives the
-// check alone.
+// check alone. Without a check (no hash) scrambling fails: the result is the empty text, which no
+// scrambled text ever is.
 std::string ScrambleText(std::string_view text, std::string_view key, std::uint8_t scrambleByte);
 
 // Inverse of ScrambleText; the empty text when the last 9 characters are not the key's check
-// (also for texts shorter than 9 characters). The hex part is not checked. The result ends at
-// the first zero byte.
+// (also for texts shorter than 9 characters, and always without a check). The hex part is not
+// checked. The result ends at the first zero byte.
 std::string UnscrambleText(std::string_view text, std::string_view key, std::uint8_t scrambleByte);
 
 }  // namespace core

@@ -23,8 +23,9 @@ std::string PostPage(const ClientState& state, Role role, std::string_view page,
 
 LoginReply RequestLogin(const ClientState& state, Role role, std::string_view user,
                         std::string_view password) {
-    return ReadLoginReply(
-        PostPage(state, role, LoginPage(role), BuildLoginBody(user, password, state.settings.Scramble())));
+    const std::string body = BuildLoginBody(user, password, state.settings.Scramble());
+    if (body.empty()) return LoginReply{.message = std::string(kLoginFailed)};  // nothing worth sending
+    return ReadLoginReply(PostPage(state, role, LoginPage(role), body));
 }
 
 }  // namespace core

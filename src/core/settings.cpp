@@ -1,15 +1,18 @@
 #include "core/settings.h"
 
+#include <algorithm>
 #include <optional>
 #include <system_error>
 
 #include "core/ini_file.h"
+#include "core/text_ops.h"
 #include "core/url_parts.h"
 
 namespace core {
 namespace {
 
 enum class Kind {
+    ServiceBase,  // http(s) address whose path is "/" (added when missing); no query or fragment
     BaseAddress,  // http(s) address ending in "/" (added when missing)
     Address,      // http(s) address
     Text,         // any text
@@ -25,8 +28,8 @@ struct SettingEntry {
 };
 
 const SettingEntry kEntries[] = {
-    {"developer-url", Kind::BaseAddress, &Settings::developerBaseUrl},
-    {"agent-url", Kind::BaseAddress, &Settings::agentBaseUrl},
+    {"developer-url", Kind::ServiceBase, &Settings::developerBaseUrl},
+    {"agent-url", Kind::ServiceBase, &Settings::agentBaseUrl},
     {"version", Kind::Text, &Settings::versionText},
     {"scramble-byte", Kind::Byte, nullptr},
     {"stored-text-key", Kind::StoredKey, &Settings::storedTextKey},
@@ -44,6 +47,39 @@ const SettingEntry* FindEntry(const std::string& name) {
         if (name == entry.name) return &entry;
     }
     return nullptr;
+}
+
+// "http://" or "https://" in any case; 0 when the value starts with neither.
+std::size_t SchemeLength(const std::string& value) {
+    const std::string start = LowerAscii(value.substr(0, 8));
+    if (start.rfind("http://", 0) == 0) return 7;
+    if (start.rfind("https://", 0) == 0) return 8;
+    return 0;
+}
+
+// A service's base address: the scheme, a host with an optional port from 1 to 65535, then
+// nothing or "/". Every request address is the base address followed by a page name, so a
+// further path, a query or a fragment would make every one of them wrong.
+bool IsServiceBase(const std::string& value) {
+    const std::size_t hostBegin = SchemeLength(value);
+    const std::size_t hostEnd = std::min(value.find_first_of("/?#", hostBegin), value.size());
+    const std::string rest = value.substr(hostEnd);
+    if (rest != "" && rest != "/") return false;
+    const std::string host = value.substr(hostBegin, hostEnd - hostBegin);
+    const std::size_t colon = host.rfind(':');
+    if (colon == 0 || host.empty()) return false;
+    if (colon == std::string::npos) return true;
+    const std::string port = host.substr(colon + 1);
+    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const std::int64_t number = AsInteger(port);
+    return number >= 1 && number <= 65535;
+}
+
+// The address with its scheme in lower case.
+std::string WithLowerScheme(const std::string& value) {
+    const std::size_t length = SchemeLength(value);
+    return LowerAscii(value.substr(0, length)) + value.substr(length);
 }
 
 std::optional<std::uint8_t> ReadByte(const std::string& value) {
@@ -122,12 +158,18 @@ bool ApplySetting(Settings& settings, const std::string& name, const std::string
     const SettingEntry* entry = FindEntry(name);
     if (!entry) return fail("unknown setting \"" + name + "\"");
     switch (entry->kind) {
+        case Kind::ServiceBase:
         case Kind::BaseAddress:
         case Kind::Address: {
             if (!IsWebAddress(value))
                 return fail(name + ": not an http:// or https:// address: \"" + value + "\"");
-            std::string address = value;
-            if (entry->kind == Kind::BaseAddress && address.back() != '/') address += '/';
+            if (entry->kind == Kind::ServiceBase && !IsServiceBase(value))
+                return fail(name +
+                            ": a service's base address is http:// or https://, a host and an optional "
+                            "port, with the path \"/\" and no query or fragment: \"" +
+                            value + "\"");
+            std::string address = WithLowerScheme(value);
+            if (entry->kind != Kind::Address && address.back() != '/') address += '/';
             settings.*(entry->member) = address;
             return true;
         }

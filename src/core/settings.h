@@ -49,7 +49,10 @@ struct SettingsLoad {
 SettingsLoad LoadSettings(const std::filesystem::path& programDir, const std::vector<std::string>& args);
 
 // Sets one setting by its name; false with *error filled when the name is
-// unknown or the value unfit. Base addresses get a final "/" when they lack it.
+// unknown or the value unfit. Addresses are http:// or https:// (scheme in any
+// case, kept in lower case); base addresses get a final "/" when they lack it.
+// The two services' base addresses ("developer-url", "agent-url") have the
+// path "/" and no query or fragment, and a port, when given, from 1 to 65535.
 bool ApplySetting(Settings& settings, const std::string& name, const std::string& value, std::string* error);
 
 // The names of all settings, in the order they are documented.

@@ -1,10 +1,11 @@
 #include "core/text_codec.h"
 
-#include <iconv.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
 
-#include <cerrno>
 #include <limits>
+
+#include "core/gbk_table.h"
 
 namespace core {
 namespace {
@@ -17,61 +18,6 @@ bool IsAscii(std::string_view text) {
         if (c >= 0x80) return false;
     }
     return true;
-}
-
-// One iconv descriptor per direction and thread, opened on first use and reset before each use.
-class Converter {
-  public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter() {
-        if (ok()) iconv_close(cd_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts the input; at a byte that cannot be converted, appends `bad` and moves on by
-    // skipFor(position) bytes (at least 1).
-    template <typename SkipFn>
-    std::string Run(std::string_view input, std::string_view bad, SkipFn skipFor) {
-        std::string out;
-        out.reserve(input.size() * 3 / 2 + 16);
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char* in = const_cast<char*>(input.data());
-        std::size_t inLeft = input.size();
-        char buffer[4096];
-        while (inLeft > 0) {
-            char* outPtr = buffer;
-            std::size_t outLeft = sizeof buffer;
-            std::size_t result = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
-            out.append(buffer, outPtr - buffer);
-            if (result != static_cast<std::size_t>(-1)) break;
-            if (errno == E2BIG) continue;
-            // EILSEQ (not convertible) or EINVAL (incomplete sequence at the end).
-            std::size_t position = input.size() - inLeft;
-            std::size_t skip = skipFor(position);
-            if (skip == 0 || skip > inLeft) skip = 1;
-            out.append(bad);
-            in += skip;
-            inLeft -= skip;
-            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        }
-        return out;
-    }
-
-  private:
-    iconv_t cd_;
-};
-
-Converter& Utf8ToGbkConverter() {
-    thread_local Converter converter("CP936", "UTF-8");
-    return converter;
-}
-
-Converter& GbkToUtf8Converter() {
-    thread_local Converter converter("UTF-8", "CP936");
-    return converter;
 }
 
 int HexValue(unsigned char c) {
@@ -162,36 +108,55 @@ std::string ValidUtf8(std::string_view bytes) {
 
 std::string ToGbk(std::string_view utf8) {
     if (IsAscii(utf8)) return std::string(utf8);
-    Converter& converter = Utf8ToGbkConverter();
-    if (!converter.ok()) {
-        // Without a converter only ASCII can be written; every other character becomes "?".
-        std::string out;
-        for (std::size_t pos = 0; pos < utf8.size();) {
-            std::size_t length = Utf8CharLength(utf8, pos);
-            out += length == 1 ? utf8[pos] : '?';
-            pos += length == 0 ? 1 : length;
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+            out += utf8[pos++];
+            continue;
         }
-        return out;
+        char32_t character = 0;
+        const std::size_t length = Utf8CharLength(utf8, pos, &character);
+        if (length == 0) {  // a byte that is not UTF-8
+            out += '?';
+            ++pos;
+            continue;
+        }
+        pos += length;
+        const std::uint16_t code = gbk::EncodeCharacter(character);
+        if (code == 0) {
+            out += '?';
+        } else if (code < 0x100) {
+            out += static_cast<char>(code);
+        } else {
+            out += static_cast<char>(code >> 8);
+            out += static_cast<char>(code & 0xFF);
+        }
     }
-    // Skip a whole character that GBK lacks, or a single byte that is not UTF-8.
-    return converter.Run(utf8, "?", [&](std::size_t position) { return Utf8CharLength(utf8, position); });
+    return out;
 }
 
 std::string FromGbk(std::string_view gbk) {
     if (IsAscii(gbk)) return std::string(gbk);
-    Converter& converter = GbkToUtf8Converter();
-    if (!converter.ok()) {
-        std::string out;
-        for (unsigned char c : gbk) {
-            if (c < 0x80) {
-                out += static_cast<char>(c);
-            } else {
-                out += kReplacement;
-            }
+    std::string out;
+    out.reserve(gbk.size() * 3 / 2);
+    for (std::size_t pos = 0; pos < gbk.size(); ++pos) {
+        const auto byte = static_cast<unsigned char>(gbk[pos]);
+        if (byte < 0x80) {
+            out += static_cast<char>(byte);
+        } else if (byte == gbk::kEuroByte) {
+            AppendUtf8(out, gbk::kEuroSign);
+        } else if (const char32_t character =
+                       pos + 1 < gbk.size() ? gbk::DecodePair(byte, static_cast<unsigned char>(gbk[pos + 1]))
+                                            : 0) {
+            AppendUtf8(out, character);
+            ++pos;
+        } else {
+            out += kReplacement;  // the next byte is read on its own
         }
-        return out;
     }
-    return converter.Run(gbk, kReplacement, [](std::size_t) { return std::size_t{1}; });
+    return out;
 }
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
@@ -265,17 +230,25 @@ std::string UrlDecode(std::string_view text, bool fromUtf8) {
     const std::string source = fromUtf8 ? std::string(text) : ToGbk(text);
     std::string bytes;
     bytes.reserve(source.size());
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        if (source[i] == '%' && i + 2 < source.size()) {
-            int high = HexValue(static_cast<unsigned char>(source[i + 1]));
-            int low = HexValue(static_cast<unsigned char>(source[i + 2]));
+    std::size_t pos = 0;
+    while (pos < source.size()) {
+        const std::size_t percent = source.find('%', pos);
+        if (percent == std::string::npos) {
+            bytes.append(source, pos, std::string::npos);
+            break;
+        }
+        bytes.append(source, pos, percent - pos);
+        pos = percent + 1;
+        if (percent + 2 < source.size()) {
+            const int high = HexValue(static_cast<unsigned char>(source[percent + 1]));
+            const int low = HexValue(static_cast<unsigned char>(source[percent + 2]));
             if (high >= 0 && low >= 0) {
                 bytes += static_cast<char>(high * 16 + low);
-                i += 2;
+                pos = percent + 3;
                 continue;
             }
         }
-        bytes += source[i];
+        bytes += '%';
     }
     return fromUtf8 ? ValidUtf8(bytes) : FromGbk(bytes);
 }
@@ -324,7 +297,11 @@ std::string HexToBytes(std::string_view hex) {
 std::string Md5Hex(std::string_view bytes, bool upper, bool middle16) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1 || length != 16) {
+    // The hash can be missing (a library built without it, or one that allows only approved
+    // algorithms): that is a failure like any other, the empty text.
+    const EVP_MD* md5 = EVP_md5();
+    if (!md5 || EVP_Digest(bytes.data(), bytes.size(), digest, &length, md5, nullptr) != 1 || length != 16) {
+        ERR_clear_error();
         return {};
     }
     static constexpr char kLowerDigits[] = "0123456789abcdef";

@@ -12,13 +12,18 @@
 
 namespace core {
 
+// GBK is code page 936 with its whole two-byte set (gbk_table.h): ASCII, byte 0x80 the euro sign,
+// and every lead byte 0x81-0xFE with a trail byte 0x40-0x7E or 0x80-0xFE one character, the
+// user-defined codes in the private-use area. Both directions take time linear in the input.
+
 // UTF-8 text -> GBK bytes. A character that GBK lacks becomes "?", and so does every byte that
 // is not part of a well-formed UTF-8 sequence.
 std::string ToGbk(std::string_view utf8);
 
-// GBK bytes -> UTF-8 text. A byte that does not start a valid GBK character becomes U+FFFD
-// (one replacement character per bad byte); decoding goes on with the next byte, so nothing
-// after a bad byte is lost.
+// GBK bytes -> UTF-8 text. A byte that does not start a valid GBK character (0xFF, a lead byte
+// without a trail byte) becomes U+FFFD (one replacement character per bad byte); decoding goes
+// on with the next byte, so nothing after a bad byte is lost. Bytes made only of GBK characters
+// come back unchanged from ToGbk(FromGbk(bytes)).
 std::string FromGbk(std::string_view gbk);
 
 // UTF-8 <-> UTF-16 (no terminating zero). Malformed input becomes U+FFFD per bad unit.
@@ -64,6 +69,7 @@ std::int64_t HexToInteger(std::string_view text);
 std::string HexToBytes(std::string_view hex);
 
 // MD5 of bytes as 32 hex digits, lower case unless upper; with middle16 only digits 9 to 24.
+// The empty text when the hash is unavailable (callers treat that as a failure).
 std::string Md5Hex(std::string_view bytes, bool upper = false, bool middle16 = false);
 
 // MD5 of the GBK bytes of the text (of its UTF-8 bytes with asUtf8), options as Md5Hex.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace kit {
 namespace {
@@ -53,8 +54,10 @@ std::optional<Image> DecodeJpeg(const std::string& bytes) {
     info.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = OnJpegError;
     err.mgr.emit_message = SilenceJpeg;
-    // Everything that must survive a longjmp lives outside the jump's scope.
+    // Everything that must survive a longjmp lives outside the jump's scope: a jump from the
+    // decoder skips the destructors of anything made after setjmp.
     Image out;
+    std::vector<unsigned char> row;
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&info);
         return std::nullopt;
@@ -76,7 +79,7 @@ std::optional<Image> DecodeJpeg(const std::string& bytes) {
     out.width = static_cast<int>(info.output_width);
     out.height = static_cast<int>(info.output_height);
     out.pixels.resize(static_cast<size_t>(out.width) * out.height);
-    std::vector<unsigned char> row(static_cast<size_t>(out.width) * 3);
+    row.resize(static_cast<size_t>(out.width) * 3);
     while (info.output_scanline < info.output_height) {
         unsigned char* rowPtr = row.data();
         int y = static_cast<int>(info.output_scanline);

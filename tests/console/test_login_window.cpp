@@ -11,6 +11,7 @@
 #include "core/text_codec.h"
 #include "standin/demo_data.h"
 #include "support/console_driver.h"
+#include "support/md5_unavailable.h"
 
 using core::Role;
 
@@ -99,6 +100,26 @@ TEST_F(LoginWindowTest, ASecondClickDuringTheToastStartsNoSecondLogin) {
     EXPECT_EQ(RequestsFor(core::kDeveloperLoginPage).size(), 1u);
     EXPECT_TRUE(RequestsFor(core::kAgentLoginPage).empty());
     EXPECT_EQ(Text(login, "超级按钮_开发者登录"), "开发者登录");
+}
+
+// Without MD5 no login body can be built: the login fails with its message, sends nothing, and
+// the button is back for the next try.
+TEST_F(LoginWindowTest, ALoginWithoutTheHashFailsAndGivesTheButtonBack) {
+    kit::Handle login = StartUp();
+    {
+        testing_support::Md5Unavailable noMd5;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            ClearToasts();
+            Type(login, "编辑框_用户名", std::string(standin::kDemoDeveloperUser));
+            Type(login, "编辑框_密码", std::string(standin::kDemoDeveloperPassword));
+            Click(login, "超级按钮_开发者登录");
+            EXPECT_EQ(LastToast(), "登录失败") << attempt;
+            EXPECT_EQ(Text(login, "超级按钮_开发者登录"), "开发者登录") << attempt;
+        }
+        EXPECT_TRUE(RequestsFor(core::kDeveloperLoginPage).empty());
+        EXPECT_EQ(WindowOfForm(console::ConsoleFormName(Role::Developer)), 0);
+    }
+    EXPECT_NE(LogIn(Role::Developer), 0) << "with the hash back, the same window logs in";
 }
 
 TEST_F(LoginWindowTest, RememberOnAndOffAcrossStarts) {

@@ -1,5 +1,5 @@
-// The HTTP routine: the exact request it sends, what it returns, cookies, redirects,
-// failures, TLS verification and the URL parts it connects with.
+// The HTTP routine: the exact request it sends, what it returns, cookies and the session's
+// cookie store, redirects, failures, TLS verification and the URL parts it connects with.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -276,6 +276,20 @@ class HttpReplies : public ::testing::Test {
             res.set_header("X-Filler", std::string(std::stoul(req.body), 'x'));
             res.set_content("ok", "text/plain");
         });
+        // The session's cookies live under /session only, so that no other test sees them.
+        server_.Post("/session/login", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Set-Cookie", "sid=abc; Path=/session");
+            res.set_content("ok", "text/plain");
+        });
+        server_.Post("/session/other", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Set-Cookie", "other=2; Path=/session");
+            res.set_content("ok", "text/plain");
+        });
+        const auto echoCookies = [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Cookie"), "text/plain");
+        };
+        server_.Post("/session/echo", echoCookies);
+        server_.Get("/session/echo", echoCookies);
         server_.Post("/bytes", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string("a\0\xD6\xD0", 4), "application/octet-stream");
         });
@@ -326,6 +340,30 @@ TEST_F(HttpReplies, CookiesOfTheReplyAreMergedIntoTheOnesSent) {
     args.cookies.reset();
     core::HttpRequest(args);
     EXPECT_FALSE(args.cookies.has_value()) << "cookies not given stay not given";
+}
+
+// One cookie store for the run: what a reply sets goes back with every later request that passes
+// no cookies of its own; a request with its own cookies neither sends nor keeps the store's.
+TEST_F(HttpReplies, TheSessionKeepsTheCookiesRepliesSetUnlessARequestPassesItsOwn) {
+    EXPECT_EQ(core::HttpRequest(Url("/session/echo"), core::kHttpPost), "");
+    EXPECT_EQ(core::HttpRequest(Url("/session/login"), core::kHttpPost), "ok");
+    EXPECT_EQ(core::HttpRequest(Url("/session/echo"), core::kHttpPost), "sid=abc");
+    EXPECT_EQ(core::HttpRequest(Url("/session/echo"), core::kHttpGet), "sid=abc") << "every method";
+
+    core::HttpArgs own;
+    own.url = Url("/session/echo");
+    own.method = core::kHttpPost;
+    own.cookies = "mine=1";
+    EXPECT_EQ(core::HttpRequest(own), "mine=1");
+    own.cookies = "";
+    EXPECT_EQ(core::HttpRequest(own), "") << "empty cookies given still leave the store out";
+
+    own.url = Url("/session/other");
+    own.cookies = "mine=1";
+    EXPECT_EQ(core::HttpRequest(own), "ok");
+    EXPECT_EQ(*own.cookies, "other=2; mine=1");
+    EXPECT_EQ(core::HttpRequest(Url("/session/echo"), core::kHttpPost), "sid=abc")
+        << "what a request with its own cookies was sent is not kept";
 }
 
 TEST_F(HttpReplies, AHeaderBlockBeyondItsBufferIsNotReturnedButTheBodyIs) {

@@ -51,6 +51,16 @@ TEST(ReplyText, DecodesGbkAndEndsAtTheFirstZeroByte) {
               "1");
 }
 
+// What a list shows and later sends back is what the service sent, whatever GBK code a cell holds.
+TEST(ReplyText, ACellSentBackGoesOutAsTheBytesReceived) {
+    const std::string cellBytes = "\xC1\xF5\xFE\x9F";  // 刘䶮
+    const Rows rows = ReadRows(ReplyText("7</f>" + cellBytes + "</f>\xFE\x5C</h>"));
+    ASSERT_EQ(rows, (Rows{{"7", "刘䶮", "㘎"}}));
+    FormBody body(kToken);
+    body.Encoded("name", rows[0][1]).Raw("raw", rows[0][2]);
+    EXPECT_EQ(body.Bytes(), "token=" + kToken + "&name=%C1%F5%FE%9F&raw=\xFE\x5C");
+}
+
 TEST(ActionReply, WholeReplyIsComparedWithSuccessThenTheCodesInOrder) {
     const ActionMessages messages{"删除成功",
                                   {{"-101", "删除失败,用户提交数据不合法."},

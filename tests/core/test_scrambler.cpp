@@ -3,8 +3,10 @@
 #include <string>
 
 #include "core/login_body.h"
+#include "core/protocol.h"
 #include "core/scrambler.h"
 #include "core/text_codec.h"
+#include "support/md5_unavailable.h"
 
 namespace core {
 namespace {
@@ -100,6 +102,22 @@ TEST(LoginBody, RejectsBodiesItCannotRead) {
         ReadLoginBody(Base64Encode(ScrambleText("username=dev", kBodyKey, kByte)), cfg, &user, &password));
 }
 
+// Without MD5 there is no key check: scrambling, unscrambling and the login body fail as results.
+TEST(Scrambler, WithoutTheHashEverythingFailsAsAResult) {
+    const ScrambleConfig cfg{kByte, kStoredKey, kBodyKey};
+    const std::string scrambled = ScrambleText("secret", kStoredKey, kByte);
+    testing_support::Md5Unavailable noMd5;
+    EXPECT_EQ(Md5Hex("abc"), "");
+    EXPECT_EQ(KeyCheck(kStoredKey), "");
+    EXPECT_EQ(ScrambleText("secret", kStoredKey, kByte), "");
+    EXPECT_EQ(UnscrambleText(scrambled, kStoredKey, kByte), "");
+    EXPECT_EQ(UnscrambleText("4142", "", kByte), "") << "no check matches any text";
+    EXPECT_EQ(BuildLoginBody("dev", "pw", cfg), "");
+    std::string user = "untouched";
+    EXPECT_FALSE(ReadLoginBody(Base64Encode(scrambled), cfg, &user, nullptr));
+    EXPECT_EQ(user, "untouched");
+}
+
 struct ReplyCase {
     std::string reply;
     bool ok;
@@ -129,6 +147,16 @@ TEST(LoginReply, SuccessNeedsAUsableTokenOfExactly32Characters) {
     LoginReply reply = ReadLoginReply(cases[0].reply);
     EXPECT_EQ(reply.token, token32);
     EXPECT_EQ(reply.displayName, "张三");
+}
+
+// A name sent as raw GBK inside the JSON text: trail byte 0x5C of FE5C is part of its character,
+// not a backslash that would break the string.
+TEST(LoginReply, RawGbkNameWithATrailByteLikeABackslashReads) {
+    const std::string token32 = "0123456789abcdef0123456789ABCDEF";
+    const LoginReply reply =
+        ReadLoginReply(ReplyText(R"({"token":")" + token32 + R"(","name":")" + "\xFE\x5C" + R"("})"));
+    EXPECT_TRUE(reply.ok) << reply.message;
+    EXPECT_EQ(reply.displayName, "㘎");
 }
 
 }  // namespace

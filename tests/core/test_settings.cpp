@@ -108,6 +108,46 @@ TEST_F(SettingsTest, BadValuesAreReportedAndLeaveTheEarlierValue) {
     }
 }
 
+// A request address is the base address followed by the page name, so a base address is the
+// scheme (in any case), a host and an optional port, and the path "/" only.
+TEST_F(SettingsTest, ServiceBaseAddressesAreCheckedAtStartUp) {
+    const std::pair<std::string, std::string> accepted[] = {
+        {"http://srv", "http://srv/"},
+        {"https://srv:8443/", "https://srv:8443/"},
+        {"HTTP://Srv:1/", "http://Srv:1/"},
+        {"Https://srv", "https://srv/"},
+    };
+    for (const auto& [given, kept] : accepted) {
+        for (const char* name : {"--developer-url", "--agent-url"}) {
+            const core::SettingsLoad load = core::LoadSettings(dir_, {name, given});
+            ASSERT_TRUE(load.ok()) << given << ": " << load.errors.front();
+            const core::Settings& s = load.settings;
+            EXPECT_EQ(std::string(name) == "--agent-url" ? s.agentBaseUrl : s.developerBaseUrl, kept);
+        }
+    }
+    const char* refused[] = {
+        "http://srv/api",  "http://srv/api/", "http://srv//",      "http://srv/?x=1",   "http://srv?x=1",
+        "http://srv/#top", "http://srv#top",  "http://srv:0/",     "http://srv:65536/", "http://srv:x/",
+        "http://:80/",     "http:///",        "HTTPS://srv/a?b#c",
+    };
+    for (const char* given : refused) {
+        WriteFile(dir_ / "veskar.ini", std::string("[settings]\nagent-url=") + given + "\n");
+        core::SettingsLoad load = core::LoadSettings(dir_, {});
+        ASSERT_EQ(load.errors.size(), 1u) << given;
+        EXPECT_NE(load.errors[0].find("agent-url"), std::string::npos)
+            << "names the setting: " << load.errors[0];
+        EXPECT_EQ(load.settings.agentBaseUrl, core::Settings{}.agentBaseUrl) << given;
+
+        load = core::LoadSettings(dir_ / "none", {"--developer-url", given});
+        ASSERT_EQ(load.errors.size(), 1u) << given;
+        EXPECT_EQ(load.errors[0].rfind("developer-url: ", 0), 0u) << load.errors[0];
+    }
+    const core::SettingsLoad other =
+        core::LoadSettings(dir_ / "none", {"--web-site", "HTTPS://maker.example/a"});
+    ASSERT_TRUE(other.ok()) << "other addresses may have a path";
+    EXPECT_EQ(other.settings.webSite, "https://maker.example/a/");
+}
+
 TEST_F(SettingsTest, ErrorsNeverRepeatAKeyText) {
     const core::SettingsLoad load = core::LoadSettings(dir_, {"--request-body-key", "secret-key!"});
     ASSERT_EQ(load.errors.size(), 1u);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <set>
 #include <string>
 
 #include "core/text_codec.h"
@@ -47,6 +48,67 @@ TEST(TextCodec, FromGbkDecodesAndNeverLosesTextAfterABadByte) {
         {kReplacement + kReplacement + "中", "\xFF\xFF\xD6\xD0"},
     };
     for (const auto& c : cases) EXPECT_EQ(FromGbk(c.gbk), c.utf8) << c.utf8;
+}
+
+// Every two-byte code of the code page is one character, no two codes share one, and the
+// character goes back to the same two bytes.
+TEST(TextCodec, EveryTwoByteGbkCodeComesBackByteForByte) {
+    std::set<std::string> characters;
+    std::string allCodes;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F) continue;
+            const std::string code = {static_cast<char>(lead), static_cast<char>(trail)};
+            const std::string character = FromGbk(code);
+            ASSERT_EQ(character.find(kReplacement), std::string::npos) << std::hex << lead << trail;
+            ASSERT_GE(character.size(), 2u) << "one character, no ASCII byte: " << std::hex << lead << trail;
+            ASSERT_EQ(ToGbk(character), code) << std::hex << lead << trail;
+            characters.insert(character);
+            allCodes += code;
+        }
+    }
+    EXPECT_EQ(characters.size(), 23940u);
+    EXPECT_EQ(ToGbk(FromGbk(allCodes)), allCodes);
+    EXPECT_EQ(ToGbk(FromGbk("\x80" + allCodes + "ok")), "\x80" + allCodes + "ok");
+}
+
+TEST(TextCodec, GbkCodesBeyondTheCommonSetHaveTheirCharacters) {
+    const GbkCase cases[] = {
+        {"䶮", "\xFE\x9F"},      // the FE50-FEA0 row holds real characters
+        {"䅟", "\xFE\x70"},      // another of them
+        {"㘎", "\xFE\x5C"},      // trail byte 0x5C is no backslash
+        {"𠂇", "\xFE\x51"},      // beyond the BMP
+        {"︐", "\xA6\xD9"},      // row A6
+        {"ḿ", "\xA8\xBC"},       // row A8
+        {"\uE000", "\xAA\xA1"},  // user-defined rows: the private-use area
+        {"\uE234", "\xF8\xA1"},  // the second user-defined block
+        {"\uE4C6", "\xA1\x40"},  // the third
+        {"\uE765", "\xA7\xA0"},  // its last code
+        {"\uE76C", "\xA2\xE3"},  // not the euro sign, which is byte 0x80
+        {"€", "\x80"},           // the euro sign
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FromGbk(c.gbk), c.utf8) << BytesToHex(c.gbk);
+        EXPECT_EQ(ToGbk(c.utf8), c.gbk) << BytesToHex(c.gbk);
+    }
+    EXPECT_EQ(UrlEncode("刘䶮"), "%C1%F5%FE%9F");
+    EXPECT_EQ(UrlDecode("%C1%F5%FE%9F"), "刘䶮");
+}
+
+// Characters GBK lacks and bytes that are no GBK each cost the same as any other: a long run of
+// them converts completely, with the text around it intact (bench/bench_text_codec.cpp times it).
+TEST(TextCodec, LongRunsOfUnconvertibleTextConvertWhole) {
+    std::string utf8 = "前";
+    std::string gbk = "\xC7\xB0";
+    for (int i = 0; i < 200000; ++i) utf8 += "한";
+    utf8 += "后";
+    std::string expected = gbk + std::string(200000, '?') + "\xBA\xF3";
+    EXPECT_EQ(ToGbk(utf8), expected);
+
+    std::string bad = "\xC7\xB0" + std::string(200000, '\xFF') + "\xBA\xF3";
+    std::string decoded = "前";
+    for (int i = 0; i < 200000; ++i) decoded += kReplacement;
+    EXPECT_EQ(FromGbk(bad), decoded + "后");
 }
 
 TEST(TextCodec, GbkRoundTripOfChineseText) {

@@ -143,6 +143,53 @@ TEST(StandinService, LaterPagesCanCheckTheTokenOfTheirRole) {
     EXPECT_EQ(ask(standin.state().login.token), "demo_dev");
 }
 
+// A long percent-encoded form body (a 5,000-byte text becomes 15,000 bytes) is read whole; only
+// a body beyond the service's own limit of 8 MiB is refused.
+TEST(StandinService, FormBodiesUpToTheServicesOwnLimitAreAccepted) {
+    testing_support::StandinFixture standin;
+    ASSERT_TRUE(standin.Started());
+    standin.service().AddPage(Role::Developer, "bodylengthpage01", [](standin::PageContext& context) {
+        return std::to_string(context.request.Value("data").size());
+    });
+    for (std::size_t length : {std::size_t{5000}, std::size_t{200000}}) {
+        core::FormBody body(std::string(32, 't'));
+        body.Encoded("data", std::string(length, 'x'));
+        EXPECT_EQ(core::PostPage(standin.state(), Role::Developer, "bodylengthpage01", body),
+                  std::to_string(length));
+    }
+    const std::string url = core::RequestUrl(standin.state(), Role::Developer, "bodylengthpage01");
+    EXPECT_EQ(core::HttpRequest(url, core::kHttpPost, "data=" + std::string(8u * 1024u * 1024u, 'x')), "")
+        << "beyond 8 MiB";
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Developer, "bodylengthpage01", "data=ok"), "2")
+        << "the service goes on";
+}
+
+// The record of requests keeps the newest ones only, by count and by body bytes.
+TEST(StandinService, RecordedRequestsAreBounded) {
+    standin::Service service;
+    const std::size_t limit = standin::Service::kMaxRecordedRequests;
+    for (std::size_t i = 0; i < limit + 5; ++i)
+        service.Handle(Role::Developer, "zzzzzzzzzzzzzzzz", "n=" + std::to_string(i));
+    std::vector<standin::RecordedRequest> requests = service.Requests();
+    ASSERT_EQ(requests.size(), limit);
+    EXPECT_EQ(requests.front().Value("n"), "5");
+    EXPECT_EQ(requests.back().Value("n"), std::to_string(limit + 4));
+
+    service.ClearRequests();
+    const std::size_t large = standin::Service::kMaxRecordedBodyBytes / 3;
+    for (char c : {'a', 'b', 'c', 'd'})
+        service.Handle(Role::Agent, "zzzzzzzzzzzzzzzz", std::string(large, c));
+    requests = service.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests.front().rawBody[0], 'b');
+    EXPECT_EQ(requests.back().rawBody[0], 'd');
+
+    service.ClearRequests();
+    service.Handle(Role::Agent, "zzzzzzzzzzzzzzzz",
+                   std::string(standin::Service::kMaxRecordedBodyBytes + 1, 'e'));
+    EXPECT_EQ(service.Requests().size(), 1u) << "the newest request is always kept";
+}
+
 TEST(StandinService, StartsOnFreePortsAndReportsAPortInUse) {
     standin::Service first;
     ASSERT_TRUE(first.Start());
