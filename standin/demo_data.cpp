@@ -12,6 +12,7 @@ void SeedDemoData(StoreData& data) {
     SeedDemoSoftware(data);
     SeedDemoEndUsers(data);
     SeedDemoSingleCodes(data);
+    SeedDemoSoftwareExtras(data);
 }
 
 }  // namespace standin

@@ -10,6 +10,8 @@ void RegisterAllPages(PageTable& table) {
     RegisterAccountPages(table);
     RegisterAccountMoneyPages(table);
     RegisterUserPages(table);
+    RegisterInterfacePages(table);
+    RegisterSoftwareExtraPages(table);
 }
 
 }  // namespace standin

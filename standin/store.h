@@ -15,6 +15,7 @@
 #include "standin/end_users.h"
 #include "standin/home_data.h"
 #include "standin/single_codes.h"
+#include "standin/software_extras.h"
 #include "standin/software_records.h"
 
 namespace standin {
@@ -47,11 +48,9 @@ struct StoreData {
     CardKeyData cardKeys;   // the card-key pages' data (card_keys.h)
     SoftwareData software;  // software records behind the pickers (software_records.h)
     AccountData account;    // announcements, orders and recovery codes of the accounts (account_data.h)
-    EndUserData endUsers;   // end users, their logs, sessions and logins (end_users.h)
-    CardKeyData cardKeys;        // the card-key pages' data (card_keys.h)
-    SoftwareData software;       // software records behind the pickers (software_records.h)
-    AccountData account;         // announcements, orders and recovery codes of the accounts (account_data.h)
+    EndUserData endUsers;        // end users, their logs, sessions and logins (end_users.h)
     SingleCodeData singleCodes;  // the single-code pages' data (single_codes.h)
+    SoftwareExtrasData extras;  // interfaces, variables, feedback, agent software (software_extras.h)
 
     RoleData& ForRole(core::Role role) { return role == core::Role::Developer ? developer : agent; }
 

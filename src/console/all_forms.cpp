@@ -4,6 +4,7 @@
 #include "console/console_forms.h"
 #include "console/login_window.h"
 #include "users/users_forms.h"
+#include "software/interface_and_extra_forms.h"
 
 namespace console {
 
@@ -11,6 +12,7 @@ void RegisterAllForms(kit::FormRegistry& forms, core::ClientState& state) {
     RegisterLoginWindow(forms, state);
     cards::RegisterCardForms(forms, state);
     users::RegisterUserForms(forms, state);
+    software::RegisterInterfaceAndExtraForms(forms, state);
     RegisterConsoleForms(forms, state);
 }
 

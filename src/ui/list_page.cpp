@@ -115,7 +115,7 @@ void LoadList(kit::Window& window, std::int64_t page) {
             if (auto rows = spec.readRows(reply)) FillRows(window, spec, *rows);
             return;
         }
-        if (!spec.Paged()) {
+        if (!spec.Paged() && !rules.pageCountAfterRows) {
             // A list without pages takes the whole reply as its rows, read as a paged list reads
             // its rows part; a bare reply code is no row.
             if (core::IsBareReplyCode(reply)) {
@@ -131,7 +131,8 @@ void LoadList(kit::Window& window, std::int64_t page) {
             return;
         }
         FillRows(window, spec, data.rows);
-        window[spec.pageLabel].SetText(core::PageLabelText(std::to_string(page), data.pageCount));
+        if (spec.Paged())
+            window[spec.pageLabel].SetText(core::PageLabelText(std::to_string(page), data.pageCount));
     });
 }
 

@@ -47,11 +47,14 @@ struct NameListSpec {
 // What a list reply that is not a list does. Codes in `keepOn` leave the list and its label as
 // they are; codes in `clearOn` empty the list and leave the label. Any other reply that does not
 // split into rows and page count is kept, or cleared with `clearOnOtherReplies`. A list without a
-// page label takes any other reply as its rows.
+// page label takes any other reply as its rows, unless `pageCountAfterRows` says that its reply
+// still ends in "</y>" and a page count: it then reads the rows before it, ignores the count and
+// treats a reply that does not split in two like a paged list does.
 struct ListReplyRules {
     std::vector<std::string> keepOn;
     std::vector<std::string> clearOn;
     bool clearOnOtherReplies = false;
+    bool pageCountAfterRows = false;
 };
 
 // Where an opened dialog hangs: the list's window, that window's own parent (the console main

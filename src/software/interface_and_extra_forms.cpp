@@ -1,0 +1,35 @@
+#include "software/interface_and_extra_forms.h"
+
+#include "console/form_names.h"
+#include "software/interface_and_extra_parts.h"
+#include "ui/palette.h"
+
+namespace software {
+
+std::string FeedbackListFormName(core::Role role) {
+    return console::TwinFormName(kFeedbackListWindow, role);
+}
+
+kit::Control BoxCaption(const std::string& name, int top, const std::string& text) {
+    return kit::Label(name, {20, top, 80, 30}, text)
+        .SetAlign(kit::TextAlign::Right)
+        .SetTextColour(ui::palette::kCaption);
+}
+
+void RegisterInterfaceAndExtraForms(kit::FormRegistry& forms, core::ClientState& state) {
+    RegisterInterfaceList(forms, state);
+    RegisterInterfaceEditDialog(forms, state);
+    RegisterAlgorithmListDialog(forms, state);
+    RegisterAlgorithmCodeDialog(forms, state);
+    RegisterVariableList(forms, state);
+    RegisterVariableDialogs(forms, state);
+    RegisterAgentSoftwareList(forms, state);
+    RegisterAgentApplicationList(forms, state);
+    RegisterAgentApplyDialog(forms, state);
+    RegisterFeedbackList(forms, state, core::Role::Developer);
+    RegisterFeedbackList(forms, state, core::Role::Agent);
+    RegisterFeedbackViewDialog(forms, state);
+    RegisterErrorCodeWindow(forms, state);
+}
+
+}  // namespace software
