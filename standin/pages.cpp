@@ -9,6 +9,7 @@ void RegisterAllPages(PageTable& table) {
     RegisterSoftwareNamePages(table);
     RegisterAccountPages(table);
     RegisterAccountMoneyPages(table);
+    RegisterSoftwarePages(table);
 }
 
 }  // namespace standin

@@ -48,6 +48,7 @@ void CheckOperationNamed(Findings& findings, const ListPageSpec& spec, const std
 void CheckList(Findings& findings, const ListPageSpec& spec) {
     findings.Control(spec.list, "the list");
     findings.Control(spec.pageLabel, "the page label");
+    if (spec.readRows && spec.Paged()) findings.Say("a list that reads its own rows has no page label");
     findings.Control(spec.previousButton, "the previous button");
     findings.Control(spec.nextButton, "the next button");
     findings.Control(spec.refreshButton, "the refresh button");

@@ -111,6 +111,15 @@ void LoadList(kit::Window& window, std::int64_t page) {
             window[spec.list].ClearRows();
             return;
         }
+        if (spec.readRows) {
+            std::vector<std::vector<std::string>> rows;
+            if (spec.readRows(reply, rows)) {
+                FillRows(window, spec, rows);
+            } else if (rules.clearOnOtherReplies) {
+                window[spec.list].ClearRows();
+            }
+            return;
+        }
         if (!spec.Paged()) {
             // A list without pages takes the whole reply as its rows, read as a paged list reads
             // its rows part; a bare reply code is no row.

@@ -132,6 +132,10 @@ struct ListPageSpec {
     std::vector<ColumnSpec> columns;
     int rowFields = 1;
     ListReplyRules replies;
+    // For a list whose reply is no list of rows (a JSON object ...): reads the reply into rows of
+    // fields, false when it holds none (the rows then stay, or are cleared as `replies` says). Such
+    // a list has no pages.
+    std::function<bool(const std::string& reply, std::vector<std::vector<std::string>>& rows)> readRows;
 
     // Paging: the page label (none: the list has no pages and its reply is rows only) and the
     // buttons; a name left empty is a button the form does not have.

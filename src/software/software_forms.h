@@ -1,0 +1,47 @@
+#pragma once
+// The software records' forms: the software list page and every window it opens per software
+// (versions, the record itself, announcement, core data, registration and binding rules), and the
+// recommendation rewards. Their names, for the windows that open them, and their registration.
+#include "kit/form.h"
+
+namespace core {
+struct ClientState;
+}
+
+namespace software {
+
+inline constexpr const char* kSoftwareListWindow = "SoftwareListWindow";
+inline constexpr const char* kSoftwareAddDialog = "SoftwareAddDialog";
+inline constexpr const char* kSoftwareEditDialog = "SoftwareEditDialog";
+inline constexpr const char* kVersionListDialog = "VersionListDialog";
+inline constexpr const char* kVersionAddDialog = "VersionAddDialog";
+inline constexpr const char* kVersionEditDialog = "VersionEditDialog";
+inline constexpr const char* kSoftwareAnnouncementDialog = "SoftwareAnnouncementDialog";
+inline constexpr const char* kCoreDataDialog = "CoreDataDialog";
+inline constexpr const char* kRegistrationRulesDialog = "RegistrationRulesDialog";
+inline constexpr const char* kBindingRulesDialog = "BindingRulesDialog";
+inline constexpr const char* kRecommendationListWindow = "RecommendationListWindow";
+inline constexpr const char* kRecommendationRuleDialog = "RecommendationRuleDialog";
+
+// The member under which the per-software dialogs keep the software number they were opened for.
+inline constexpr const char* kSoftwareNumber = "程序编号";
+
+void RegisterSoftwareForms(kit::FormRegistry& forms, core::ClientState& state);
+
+}  // namespace software
+
+namespace software {
+
+// One registration per window file.
+void RegisterSoftwareList(kit::FormRegistry& forms, core::ClientState& state);            // software_list_page.cpp
+void RegisterSoftwareDialogs(kit::FormRegistry& forms, core::ClientState& state);         // software_dialog.cpp
+void RegisterVersionList(kit::FormRegistry& forms, core::ClientState& state);             // version_list_dialog.cpp
+void RegisterVersionDialogs(kit::FormRegistry& forms, core::ClientState& state);          // version_dialog.cpp
+void RegisterAnnouncementDialog(kit::FormRegistry& forms, core::ClientState& state);      // announcement_dialog.cpp
+void RegisterCoreDataDialog(kit::FormRegistry& forms, core::ClientState& state);          // core_data_dialog.cpp
+void RegisterRegistrationRulesDialog(kit::FormRegistry& forms, core::ClientState& state); // registration_rules_dialog.cpp
+void RegisterBindingRulesDialog(kit::FormRegistry& forms, core::ClientState& state);      // binding_rules_dialog.cpp
+void RegisterRecommendationList(kit::FormRegistry& forms, core::ClientState& state);      // recommendation_list_page.cpp
+void RegisterRecommendationRuleDialog(kit::FormRegistry& forms, core::ClientState& state);  // recommendation_rule_dialog.cpp
+
+}  // namespace software
