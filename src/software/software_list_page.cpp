@@ -92,7 +92,7 @@ void RegisterSoftwareList(kit::FormRegistry& forms, core::ClientState& state) {
     ui::ListPageSpec spec = ListSpec();
     kit::Form form(kSoftwareListWindow, "软件列表", ui::kPageWidth, ui::kPageHeight);
     form.Background(ui::palette::kPage);
-    form.Add(kit::Label("标签_软件列表_标题", {14, ui::kBarTop, 200, ui::kBarHeight}, "软件列表")
+    form.Add(kit::Label("标签_页面标题", {14, ui::kBarTop, 200, ui::kBarHeight}, "软件列表")
                  .SetFontSize(16)
                  .SetBold(true)
                  .SetTextColour(ui::palette::kHeading));
