@@ -13,6 +13,7 @@
 #include "software/software_forms.h"
 #include "software/software_list_pages.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/frame_toast.h"
 #include "ui/help_tip.h"
 #include "ui/list_page_state.h"
@@ -73,18 +74,25 @@ struct Column {
     int control;  // left edge of the controls
 };
 
+// The captions repeat between the groups, so each is named after the control it captions.
+void AddCaption(kit::Form& form, const Column& at, int top, const std::string& caption, const std::string& control,
+                const std::string& kindPrefix) {
+    form.Add(kit::Label("标签_" + control.substr(kindPrefix.size()), {at.caption, top, at.control - 10 - at.caption, 26},
+                        caption)
+                 .SetAlign(kit::TextAlign::Right)
+                 .SetTextColour(ui::palette::kCaption));
+}
+
 int AddChoiceRow(kit::Form& form, const Column& at, int top, const std::string& caption, const ui::RadioGroup& pair,
                  const char* first, const char* second, bool firstChecked) {
-    AddRowCaption(form, "标签_" + pair[0].substr(std::string("选择框_").size()), top, caption, at.caption,
-                  at.control - 10);
+    AddCaption(form, at, top, caption, pair[0], "选择框_");
     form.Add(kit::CheckBox(pair[0], {at.control, top, 64, 24}, first).SetChecked(firstChecked));
     form.Add(kit::CheckBox(pair[1], {at.control + 70, top, 64, 24}, second).SetChecked(!firstChecked));
     return top + 30;
 }
 
 int AddNumberRow(kit::Form& form, const Column& at, int top, const std::string& caption, const std::string& box) {
-    AddRowCaption(form, "标签_" + box.substr(std::string("编辑框_").size()), top, caption, at.caption,
-                  at.control - 10);
+    AddCaption(form, at, top, caption, box, "编辑框_");
     form.Add(kit::EditBox(box, {at.control, top - 2, 120, 26}).SetBorder(true));
     return top + 30;
 }
@@ -104,21 +112,20 @@ int AddBindingRows(kit::Form& form, const Binding& binding, const Column& at, in
 }
 
 kit::Control GroupHeading(const std::string& name, int left, const std::string& text) {
-    return kit::Label(name, {left, 52, 200, 26}, text).SetBold(true).SetTextColour(ui::palette::kHeading);
+    return kit::Label(name, {left, 58, 200, 26}, text).SetBold(true).SetTextColour(ui::palette::kHeading);
 }
 
 kit::Form RulesForm() {
-    kit::Form form(kBindingRulesDialog, "", kWidth, 480);
-    AddDialogFrame(form, "标签_绑机配置", "绑机配置", kWidth);
+    kit::Form form = ui::DialogForm(kBindingRulesDialog, "绑机配置", kWidth, 480);
     const Column left{20, 150};
     const Column right{370, 500};
     form.Add(GroupHeading("标签_单码配置", left.caption + 20, "单码配置"));
-    int top = AddBindingRows(form, SingleCodeMachine(), left, 88, "图片框EX_免费次数", "图片框EX_重绑扣除");
+    int top = AddBindingRows(form, SingleCodeMachine(), left, 92, "图片框EX_免费次数", "图片框EX_重绑扣除");
     AddBindingRows(form, SingleCodeAddress(), left, top + 10, nullptr, nullptr);
     form.Add(GroupHeading("标签_注册配置", right.caption + 20, "注册配置"));
-    AddBindingRows(form, Bindings()[2], right, 88, "图片框EX_免费次数1", "图片框EX_重绑扣除1");
+    AddBindingRows(form, Bindings()[2], right, 92, "图片框EX_免费次数1", "图片框EX_重绑扣除1");
     AddDialogButtons(form, kSaveButton, "编辑", kWidth, 420);
-    AddDialogToastPanel(form, kToastAt, kWidth - 2 * kToastAt.x, 60);
+    ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, kWidth - 2 * kToastAt.x, 60});
     return form;
 }
 

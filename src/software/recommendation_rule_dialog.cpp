@@ -7,6 +7,8 @@
 #include "software/software_forms.h"
 #include "software/software_list_pages.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
+#include "ui/page_furniture.h"
 #include "ui/help_tip.h"
 #include "ui/list_page_state.h"
 #include "ui/radio_pair.h"
@@ -33,23 +35,16 @@ const Tip kTips[] = {
 };
 
 kit::Form RuleForm() {
-    kit::Form form(kRecommendationRuleDialog, "", kWidth, 310);
-    AddDialogFrame(form, "标签_推荐编辑", "推荐编辑", kWidth);
-    AddRowCaption(form, "标签_推荐赠送", 56, "推荐赠送");
-    form.Add(kit::EditBox(kReferrerBox, {110, 52, 200, 28}).SetBorder(true));
-    form.Add(HelpMark(kTips[0].picture, 320, 58));
-    AddRowCaption(form, "标签_充值赠送", 96, "充值赠送");
-    form.Add(kit::EditBox(kPayerBox, {110, 92, 200, 28}).SetBorder(true));
-    form.Add(HelpMark(kTips[1].picture, 320, 98));
-    AddRowCaption(form, "标签_奖励方式", 136, "奖励方式");
-    form.Add(kit::CheckBox(kMode[0], {110, 136, 96, 24}, "首充赠送").SetChecked(true));
-    form.Add(kit::CheckBox(kMode[1], {210, 136, 96, 24}, "每次赠送"));
-    form.Add(HelpMark(kTips[2].picture, 320, 140));
-    AddRowCaption(form, "标签_状态", 176, "状态");
-    form.Add(kit::CheckBox(kState[0], {110, 176, 96, 24}, "开启"));
-    form.Add(kit::CheckBox(kState[1], {210, 176, 96, 24}, "关闭").SetChecked(true));
-    AddDialogButtons(form, "按钮_编辑", "编辑", kWidth, 248);
-    AddDialogToastPanel(form, kToastAt, kWidth - 2 * kToastAt.x, 60);
+    kit::Form form = ui::DialogForm(kRecommendationRuleDialog, "推荐编辑", kWidth, 300);
+    ui::AddCaptioned(form, "推荐赠送", 62, kit::EditBox(kReferrerBox, {}), 200);
+    form.Add(HelpMark(kTips[0].picture, 320, 69));
+    ui::AddCaptioned(form, "充值赠送", 100, kit::EditBox(kPayerBox, {}), 200);
+    form.Add(HelpMark(kTips[1].picture, 320, 107));
+    AddChoiceRow(form, "奖励方式", 138, kMode, {"首充赠送", "每次赠送"}, 1);
+    form.Add(HelpMark(kTips[2].picture, 320, 145));
+    AddChoiceRow(form, "状态", 174, kState, {"开启", "关闭"}, 2);
+    AddDialogButtons(form, "按钮_编辑", "编辑", kWidth, 240);
+    ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, kWidth - 2 * kToastAt.x, 60});
     ui::AttachRadioPair(form, kMode);
     ui::AttachRadioPair(form, kState);
     for (const Tip& tip : kTips) ui::AttachHelpTip(form, tip.picture, tip.text, kToastAt);

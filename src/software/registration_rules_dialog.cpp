@@ -6,6 +6,7 @@
 #include "software/software_forms.h"
 #include "software/software_list_pages.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/help_tip.h"
 #include "ui/page_furniture.h"
 #include "ui/radio_pair.h"
@@ -37,29 +38,19 @@ const Tip kTips[] = {
      "2018-1-01 12:10:00"},
 };
 
-void AddChoiceRow(kit::Form& form, const char* caption, const ui::RadioGroup& pair, const char* first,
-                  const char* second, int top, bool firstChecked) {
-    AddRowCaption(form, std::string("标签_") + caption, top, caption);
-    form.Add(kit::CheckBox(pair[0], {110, top, 80, 24}, first).SetChecked(firstChecked));
-    form.Add(kit::CheckBox(pair[1], {200, top, 80, 24}, second).SetChecked(!firstChecked));
-}
-
 kit::Form RulesForm() {
-    kit::Form form(kRegistrationRulesDialog, "", kWidth, 330);
-    AddDialogFrame(form, "标签_注册配置", "注册配置", kWidth);
-    AddChoiceRow(form, "用户注册", kEnroll, "开启", "关闭", 56, true);
-    form.Add(HelpMark(kTips[0].picture, 290, 60));
-    AddChoiceRow(form, "注册限制", kLimit, "开启", "关闭", 92, false);
-    form.Add(HelpMark(kTips[1].picture, 290, 96));
-    AddChoiceRow(form, "限制时间", kPeriod, "每天", "永久", 128, true);
-    AddRowCaption(form, "标签_注册次数", 168, "注册次数");
-    form.Add(kit::EditBox(kCountBox, {110, 164, 170, 28}).SetBorder(true));
-    form.Add(HelpMark(kTips[2].picture, 290, 170));
-    AddRowCaption(form, "标签_试用时间", 208, "试用时间");
-    form.Add(kit::EditBox(kTrialBox, {110, 204, 170, 28}).SetBorder(true));
-    form.Add(HelpMark(kTips[3].picture, 290, 210));
-    AddDialogButtons(form, "按钮_编辑配置", "编辑", kWidth, 270);
-    AddDialogToastPanel(form, kToastAt, kWidth - 2 * kTipAt.x, 84);
+    kit::Form form = ui::DialogForm(kRegistrationRulesDialog, "注册配置", kWidth, 330);
+    AddChoiceRow(form, "用户注册", 62, kEnroll, {"开启", "关闭"}, 1, 90);
+    form.Add(HelpMark(kTips[0].picture, 300, 69));
+    AddChoiceRow(form, "注册限制", 98, kLimit, {"开启", "关闭"}, 2, 90);
+    form.Add(HelpMark(kTips[1].picture, 300, 105));
+    AddChoiceRow(form, "限制时间", 134, kPeriod, {"每天", "永久"}, 1, 90);
+    ui::AddCaptioned(form, "注册次数", 172, kit::EditBox(kCountBox, {}), 180);
+    form.Add(HelpMark(kTips[2].picture, 300, 179));
+    ui::AddCaptioned(form, "试用时间", 210, kit::EditBox(kTrialBox, {}), 180);
+    form.Add(HelpMark(kTips[3].picture, 300, 217));
+    AddDialogButtons(form, "按钮_编辑配置", "编辑", kWidth, 268);
+    ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, kWidth - 2 * kTipAt.x, 84});
     for (const ui::RadioGroup* pair : {&kEnroll, &kLimit, &kPeriod}) ui::AttachRadioPair(form, *pair);
     for (const Tip& tip : kTips) ui::AttachHelpTip(form, tip.picture, tip.text, kTipAt);
     return form;

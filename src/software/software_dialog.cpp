@@ -8,6 +8,9 @@
 #include "software/software_forms.h"
 #include "software/software_list_pages.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
+#include "ui/page_furniture.h"
+#include "ui/palette.h"
 #include "ui/hint_text.h"
 #include "ui/list_page_state.h"
 #include "ui/radio_pair.h"
@@ -24,6 +27,7 @@ const ui::RadioGroup kLoginMode = {kPushOut, "选择框_登录方式_非顶号�
 const ui::RadioGroup kRange = {"选择框_多开范围_单电脑", "选择框_多开范围_单IP", "选择框_多开范围_全部电脑"};
 constexpr std::size_t kNameLimit = 20;  // GBK bytes
 constexpr kit::Point kToastAt{39, 147};
+constexpr int kWidth = 400;
 
 // What the add and edit dialogs do differently.
 struct Variant {
@@ -71,24 +75,19 @@ const Variant& EditVariant() {
 }
 
 kit::Form DialogForm(const Variant& variant) {
-    kit::Form form(variant.form, "", 400, 340);
-    AddDialogFrame(form, "标签EX5", variant.heading, 400);
-    AddRowCaption(form, "标签_软件名称", 56, "软件名称");
-    form.Add(kit::EditBox(kNameBox, {110, 52, 250, 28}, kNameHint).SetBorder(true));
-    AddRowCaption(form, "标签_软件状态", 96, "软件状态");
-    form.Add(kit::CheckBox(kEdition[0], {110, 96, 100, 24}, "免费版本"));
-    form.Add(kit::CheckBox(kEdition[1], {220, 96, 100, 24}, "收费版本").SetChecked(true));
-    AddRowCaption(form, "标签_登录方式", 132, "登录方式");
-    form.Add(kit::CheckBox(kLoginMode[0], {110, 132, 100, 24}, "顶号登录").SetChecked(true));
-    form.Add(kit::CheckBox(kLoginMode[1], {220, 132, 100, 24}, "非顶号登录"));
-    AddRowCaption(form, "标签_多开范围", 168, "多开范围");
-    form.Add(kit::CheckBox(kRange[0], {110, 168, 80, 24}, "单电脑"));
-    form.Add(kit::CheckBox(kRange[1], {195, 168, 70, 24}, "单IP"));
-    form.Add(kit::CheckBox(kRange[2], {270, 168, 90, 24}, "全部电脑").SetChecked(true));
-    AddRowCaption(form, "标签_多开数量", 208, "多开数量");
-    form.Add(kit::EditBox(kCountBox, {110, 204, 250, 28}).SetBorder(true));
-    AddDialogButtons(form, variant.button, variant.caption, 400, 276);
-    AddDialogToastPanel(form, kToastAt, 322);
+    // The heading is the form's own label "标签EX5" in the furniture's place and look.
+    kit::Form form = ui::DialogForm(variant.form, "", kWidth, 320);
+    form.Add(kit::Label("标签EX5", {20, 10, kWidth - 80, 30}, variant.heading)
+                 .SetFontSize(15)
+                 .SetBold(true)
+                 .SetTextColour(ui::palette::kHeading));
+    ui::AddCaptioned(form, "软件名称", 62, kit::EditBox(kNameBox, {}, kNameHint), 250);
+    AddChoiceRow(form, "软件状态", 100, kEdition, {"免费版本", "收费版本"}, 2);
+    AddChoiceRow(form, "登录方式", 136, kLoginMode, {"顶号登录", "非顶号登录"}, 1);
+    AddChoiceRow(form, "多开范围", 172, kRange, {"单电脑", "单IP", "全部电脑"}, 3, 84);
+    ui::AddCaptioned(form, "多开数量", 210, kit::EditBox(kCountBox, {}), 250);
+    AddDialogButtons(form, variant.button, variant.caption, kWidth, 264);
+    ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, kWidth - 2 * kToastAt.x, 40});
     for (const ui::RadioGroup* group : {&kEdition, &kLoginMode, &kRange}) ui::AttachRadioPair(form, *group);
     ui::AttachHintText(form, kNameBox, kNameHint);
     return form;

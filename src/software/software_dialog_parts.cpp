@@ -1,44 +1,28 @@
 #include "software/software_dialog_parts.h"
 
+#include "ui/dialog_furniture.h"
 #include "ui/page_furniture.h"
-#include "ui/palette.h"
 
 namespace software {
-namespace {
-
-constexpr kit::Colour kCloseMark = kit::Rgb(150, 150, 150);
-
-}  // namespace
-
-void AddDialogFrame(kit::Form& form, const std::string& headingName, const std::string& heading, int width) {
-    form.Background(ui::palette::kPage);
-    form.Add(kit::Label(headingName, {20, 12, width - 80, 28}, heading)
-                 .SetFontSize(16)
-                 .SetBold(true)
-                 .SetTextColour(ui::palette::kHeading));
-    form.Add(kit::Label("标签_关闭", {width - 40, 8, 32, 32}, "╳")
-                 .SetAlign(kit::TextAlign::Center)
-                 .SetTextColour(kCloseMark));
-}
-
-void AddRowCaption(kit::Form& form, const std::string& name, int top, const std::string& text, int left,
-                   int right) {
-    form.Add(kit::Label(name, {left, top, right - left, 24}, text)
-                 .SetAlign(kit::TextAlign::Right)
-                 .SetTextColour(ui::palette::kCaption));
-}
 
 void AddDialogButtons(kit::Form& form, const std::string& submit, const std::string& caption, int width, int top) {
     form.Add(ui::AccentButton(submit, {width / 2 - 100, top, 90, 34}, caption));
-    form.Add(kit::Button("按钮_关闭", {width / 2 + 10, top, 90, 34}, "关闭"));
-}
-
-void AddDialogToastPanel(kit::Form& form, kit::Point at, int width, int height) {
-    ui::AddToastPanel(form, {at.x, at.y, width, height});
+    form.Add(ui::CloseButton({width / 2 + 10, top, 90, 34}));
 }
 
 kit::Control HelpMark(const std::string& name, int left, int top) {
     return kit::Picture(name, {left, top, 16, 16}, "help.png");
+}
+
+void AddChoiceRow(kit::Form& form, const std::string& caption, int top, const ui::RadioGroup& boxes,
+                  const std::vector<std::string>& captions, int checked, int pitch) {
+    const int left = ui::AddCaptioned(form, caption, top, kit::CheckBox(boxes[0], {}, captions[0]).SetChecked(checked == 1),
+                                      pitch - 6);
+    for (std::size_t i = 1; i < boxes.size() && i < captions.size(); ++i) {
+        const int position = static_cast<int>(i) + 1;
+        form.Add(kit::CheckBox(boxes[i], {left + static_cast<int>(i) * pitch, top, pitch - 6, 30}, captions[i])
+                     .SetChecked(checked == position));
+    }
 }
 
 void ChooseByCode(kit::Window& dialog, const ui::RadioGroup& pair, const std::string& code, const char* first,

@@ -9,6 +9,8 @@
 #include "software/software_dialog_parts.h"
 #include "software/software_forms.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
+#include "ui/page_furniture.h"
 #include "ui/list_page_state.h"
 
 namespace software {
@@ -44,11 +46,10 @@ void Load(kit::Window& dialog, const core::ClientState& state, const TextSetting
 }
 
 kit::Form SettingForm(const TextSetting& setting) {
-    kit::Form form(setting.form, "", kWidth, 420);
-    AddDialogFrame(form, "标签_" + std::string(setting.heading), setting.heading, kWidth);
-    form.Add(kit::EditBox(setting.box, {20, 52, kWidth - 40, 290}).SetMultiline(true).SetBorder(true));
+    kit::Form form = ui::DialogForm(setting.form, setting.heading, kWidth, 420);
+    form.Add(kit::EditBox(setting.box, {20, 60, kWidth - 40, 282}).SetMultiline(true).SetBorder(true));
     AddDialogButtons(form, setting.button, "编辑", kWidth, 362);
-    AddDialogToastPanel(form, kToastAt, 316);
+    ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, kWidth - 2 * kToastAt.x, 40});
     return form;
 }
 

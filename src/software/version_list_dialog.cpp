@@ -2,12 +2,12 @@
 // software slot when it opens, so that a later click on another software's row changes nothing
 // here; its add dialog reads that number from it. "编辑" hands the row to the edit dialog, "删除"
 // asks in the dialog's own panel. Its close label reloads page 1 of the software list.
-#include "software/software_dialog_parts.h"
 #include "software/software_forms.h"
 #include "software/software_list_pages.h"
 #include "software/version_dialog.h"
 #include "ui/confirm_panel.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_furniture.h"
 #include "ui/page_furniture.h"
 #include "ui/paging.h"
 #include "ui/palette.h"
@@ -79,8 +79,7 @@ ui::ListPageSpec VersionListSpec() {
 }
 
 kit::Form VersionListForm(const ui::ConfirmPanelSpec& panel) {
-    kit::Form form(kVersionListDialog, "", kWidth, 470);
-    AddDialogFrame(form, "标签_版本列表", "版本列表", kWidth);
+    kit::Form form = ui::DialogForm(kVersionListDialog, "版本列表", kWidth, 470);
     form.Add(ui::AccentButton(kAdd, {kWidth - 236, 12, 76, 30}, "添加版本"));
     form.Add(ui::AccentButton(kRefresh, {kWidth - 152, 12, 76, 30}, "刷新列表"));
     form.Add(kit::ReportList(kList, {20, 56, kWidth - 40, 340}).SetBorder(true));
@@ -89,7 +88,7 @@ kit::Form VersionListForm(const ui::ConfirmPanelSpec& panel) {
     form.Add(kit::Button(kPrevious, {kWidth - 204, 410, 84, 32}, "上一页"));
     form.Add(kit::Button(kNext, {kWidth - 112, 410, 84, 32}, "下一页"));
     ui::AddConfirmPanel(form, panel, {kPanelAt.x, kPanelAt.y, 312, 130}, ui::kPromptDelete, "继续删除", "取消删除");
-    AddDialogToastPanel(form, kToastAt, 312);
+    ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 312, 40});
     return form;
 }
 

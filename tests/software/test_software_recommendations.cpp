@@ -83,7 +83,7 @@ TEST_F(RecommendationTest, TheRuleDialogGetsTheRowAndSavesWholeNumbersThenTheLis
               (std::vector<std::string>{"程序编号", "卡类", "推荐人", "充值人", "充值方式", "状态"}));
     EXPECT_EQ(record.GetText("卡类"), "2");
     EXPECT_EQ(record.GetText("充值方式"), "每次赠送");
-    EXPECT_EQ(d.Text(dialog, "标签_推荐编辑"), "推荐编辑");
+    EXPECT_EQ(d.Text(dialog, "标签_标题"), "推荐编辑");
     EXPECT_EQ(d.Text(dialog, kReferrer), "300");
     EXPECT_EQ(d.Text(dialog, kPayer), "120");
     EXPECT_TRUE(d.Ctl(dialog, "选择框_每次赠送").checked());

@@ -28,7 +28,7 @@ constexpr const char* kTrialBox = "编辑框_试用时间";
 TEST_F(RulesTest, RegistrationRulesLoadSaveAndComeBackOnTheNextOpen) {
     const kit::Handle dialog = OpenRules(1, kRegistrationColumn, software::kRegistrationRulesDialog);
     ASSERT_NE(dialog, 0);
-    EXPECT_EQ(d.Text(dialog, "标签_注册配置"), "注册配置");
+    EXPECT_EQ(d.Text(dialog, "标签_标题"), "注册配置");
     const auto load = LastSent(kRegistrationRulesPages.load);
     EXPECT_EQ(FieldNames(load), (std::vector<std::string>{"token", "number"}));
     EXPECT_EQ(load.Value("number"), "1001");

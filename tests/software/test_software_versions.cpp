@@ -48,7 +48,7 @@ class VersionTest : public SoftwareTest {
 
 TEST_F(VersionTest, TheListShowsTheRowsSoftwareVersionsPageByPage) {
     const kit::Handle list = OpenVersions(1);
-    EXPECT_EQ(d.Text(list, "标签_版本列表"), "版本列表");
+    EXPECT_EQ(d.Text(list, "标签_标题"), "版本列表");
     EXPECT_EQ(d.Win(list).title(), "");
     const auto request = LastSent(kVersionPages.list);
     EXPECT_EQ(FieldNames(request), (std::vector<std::string>{"token", "number", "page"}));
@@ -157,7 +157,7 @@ TEST_F(VersionTest, AddSendsTheBoxesAndStateAndReloadsTheListAtItsShownPage) {
     const kit::Handle adder = OpenAdder();
     ASSERT_NE(adder, 0);
     EXPECT_EQ(d.Win(adder).parent(), list);
-    EXPECT_EQ(d.Text(adder, "标签_添加版本"), "添加版本");
+    EXPECT_EQ(d.Text(adder, "标签_标题"), "添加版本");
     EXPECT_EQ(d.Text(adder, kNameBox), "输入版本名称");
     EXPECT_EQ(d.Text(adder, kVersionBox), "输入版本号");
     EXPECT_EQ(d.Text(adder, kDataBox), "");
