@@ -11,9 +11,9 @@ namespace {
 
 // Versions 1.0.0 ... of software 1001, newest first: the last two released, the oldest disabled.
 std::vector<SoftwareVersion> NetworkVersions() {
-    const char* notes[] = {"首个版本",   "修复登录问题", "增加心跳检测", "优化启动速度", "调整界面",
-                           "修复卡密验证", "增加机器码绑定", "修复内存占用", "支持多开设置",   "更新加密算法",
-                           "修复解绑问题", "正式发布"};
+    const char* notes[] = {"首个版本",     "修复登录问题", "增加心跳检测",   "优化启动速度",
+                           "调整界面",     "修复卡密验证", "增加机器码绑定", "修复内存占用",
+                           "支持多开设置", "更新加密算法", "修复解绑问题",   "正式发布"};
     std::vector<SoftwareVersion> versions;
     for (int i = 0; i < 12; ++i) {
         SoftwareVersion version;
@@ -39,9 +39,9 @@ SoftwareRecord NetworkVerifier(const std::string& developer, const std::string& 
     record.binding.singleCodeMachine = {"1", "1", "0", "2", "5", "60"};
     record.binding.singleCodeAddress = {"0", "2", "0", "0", "0", "0"};
     record.binding.registrationCode = {"1", "2", "1", "1", "3", "120"};
-    record.recommendations[0] = {"1440", "720", "1", "1"};   // 月卡
-    record.recommendations[1] = {"300", "120", "2", "1"};    // 周卡
-    record.recommendations[4] = {"4320", "1440", "1", "0"};  // 季卡
+    record.recommendations[0] = {"1440", "720", "1", "1"};    // 月卡
+    record.recommendations[1] = {"300", "120", "2", "1"};     // 周卡
+    record.recommendations[4] = {"4320", "1440", "1", "0"};   // 季卡
     record.recommendations[5] = {"10080", "4320", "1", "1"};  // 年卡
     return record;
 }
@@ -70,7 +70,8 @@ SoftwareRecord TestRecord(const std::string& developer) {
 void SeedDemoSoftware(StoreData& data) {
     const std::string developer(kDemoDeveloperUser);
     const std::string agent(kDemoAgentUser);
-    data.software.records = {NetworkVerifier(developer, agent), CardTool(developer, agent), TestRecord(developer)};
+    data.software.records = {NetworkVerifier(developer, agent), CardTool(developer, agent),
+                             TestRecord(developer)};
 }
 
 }  // namespace standin

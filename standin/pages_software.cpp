@@ -40,7 +40,8 @@ std::string PageOf(const std::vector<Item>& items, const RecordedRequest& reques
     const std::int64_t pages = (count + kRowsPerPage - 1) / kRowsPerPage;
     const std::int64_t page = core::AsInteger(request.Value("page"));
     std::string rows;
-    for (std::int64_t i = (page - 1) * kRowsPerPage; page >= 1 && i < std::min(count, page * kRowsPerPage); ++i) {
+    for (std::int64_t i = (page - 1) * kRowsPerPage; page >= 1 && i < std::min(count, page * kRowsPerPage);
+         ++i) {
         if (!rows.empty()) rows += "</h>";
         rows += rowOf(items[static_cast<std::size_t>(i)]);
     }
@@ -53,7 +54,8 @@ std::string ListSoftware(PageContext& context) {
     const std::optional<std::string> owner = context.TokenOwner();
     if (!owner) return std::string(kReplyBadRequest);
     return PageOf(context.data.software.OwnedBy(*owner), context.request, [](const SoftwareRecord* r) {
-        return Joined({std::to_string(r->number), r->name, r->LatestVersion(), r->edition, std::to_string(r->userCount)});
+        return Joined({std::to_string(r->number), r->name, r->LatestVersion(), r->edition,
+                       std::to_string(r->userCount)});
     });
 }
 
@@ -145,8 +147,9 @@ std::string DeleteVersion(PageContext& context) {
 // The version's texts as a request sends them; false when one does not fit.
 bool ReadVersion(const RecordedRequest& request, SoftwareVersion& version) {
     const std::string number = request.Value("ver");
-    if (!FitsInRow(request.Value("name"), kNameLimit) || number.empty() || !FitsInRow(number, kVersionLimit) ||
-        !OneOf(request.Value("state"), {"1", "2", "3"}) || !FitsInRow(request.Value("data"), kDataLimit))
+    if (!FitsInRow(request.Value("name"), kNameLimit) || number.empty() ||
+        !FitsInRow(number, kVersionLimit) || !OneOf(request.Value("state"), {"1", "2", "3"}) ||
+        !FitsInRow(request.Value("data"), kDataLimit))
         return false;
     version.name = request.Value("name");
     version.version = number;

@@ -16,7 +16,8 @@ struct SoftwareTarget {
     SoftwareRecord* record = nullptr;
     std::string failure;
 };
-SoftwareTarget TargetSoftware(PageContext& context, std::string_view number, std::string_view unknown = "-103");
+SoftwareTarget TargetSoftware(PageContext& context, std::string_view number,
+                              std::string_view unknown = "-103");
 // The same for a caller known by a token text (a body that is not a form).
 SoftwareTarget TargetSoftwareOf(PageContext& context, const std::string& token, std::string_view number,
                                 std::string_view unknown = "-103");

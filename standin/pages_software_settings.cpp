@@ -39,7 +39,8 @@ std::string SaveText(PageContext& context) {
     SoftwareTarget target = Target(context);
     if (!target.record) return target.failure;
     const std::string data = context.request.Value("data");
-    if (!context.request.Field("data") || core::ByteLengthOfText(data) > limit) return std::string(kReplyBadRequest);
+    if (!context.request.Field("data") || core::ByteLengthOfText(data) > limit)
+        return std::string(kReplyBadRequest);
     (*target.record).*text = data;
     return "1";
 }
@@ -69,8 +70,8 @@ std::string SaveRegistrationRules(PageContext& context) {
     const RecordedRequest& r = context.request;
     RegistrationRules rules{r.Value("enroll"), r.Value("limit"), r.Value("regtime"), r.Value("amount"),
                             r.Value("tritime")};
-    if (!OneOf(rules.enroll, {"0", "1"}) || !OneOf(rules.limit, {"0", "1"}) || !OneOf(rules.regtime, {"1", "2"}) ||
-        !IsCount(rules.amount) || !IsCount(rules.tritime))
+    if (!OneOf(rules.enroll, {"0", "1"}) || !OneOf(rules.limit, {"0", "1"}) ||
+        !OneOf(rules.regtime, {"1", "2"}) || !IsCount(rules.amount) || !IsCount(rules.tritime))
         return std::string(kReplyBadRequest);
     if (core::AsInteger(rules.tritime) > kMaxTrialMinutes) return "-104";
     target.record->registration = rules;
@@ -110,7 +111,8 @@ std::string LoadBindingRules(PageContext& context) {
 // The body is one JSON object: "token", "number" and the rules under their save names.
 std::string SaveBindingRules(PageContext& context) {
     core::JsonObject body;
-    if (!body.Parse(core::FromGbk(context.request.rawBody)) || body.Kind() != core::JsonKind::Object) return "-100";
+    if (!body.Parse(core::FromGbk(context.request.rawBody)) || body.Kind() != core::JsonKind::Object)
+        return "-100";
     const auto text = [&](const std::string& name) -> std::optional<std::string> {
         if (body.Kind(name) != core::JsonKind::String) return std::nullopt;
         return body.GetText(name);
@@ -133,8 +135,9 @@ std::string SaveBindingRules(PageContext& context) {
             rule.allow = *allow;
         }
         valid = valid && OneOf(rule.test, {"0", "1"}) && OneOf(rule.option, {"1", "2"}) &&
-                (!binding.allow || OneOf(rule.allow, {"0", "1"})) && IsCount(rule.free) && IsCount(rule.again) &&
-                IsCount(rule.deduct) && core::AsInteger(rule.again) >= core::AsInteger(rule.free);
+                (!binding.allow || OneOf(rule.allow, {"0", "1"})) && IsCount(rule.free) &&
+                IsCount(rule.again) && IsCount(rule.deduct) &&
+                core::AsInteger(rule.again) >= core::AsInteger(rule.free);
     }
     const std::optional<std::string> token = text("token");
     const std::optional<std::string> number = text("number");
@@ -185,7 +188,8 @@ std::string SaveRecommendation(PageContext& context) {
 void RegisterSoftwareSettingPages(PageTable& table) {
     const Role d = Role::Developer;
     table.Add(d, software::kAnnouncementPages.load, LoadText<&SoftwareRecord::announcement>);
-    table.Add(d, software::kAnnouncementPages.save, SaveText<&SoftwareRecord::announcement, kAnnouncementLimit>);
+    table.Add(d, software::kAnnouncementPages.save,
+              SaveText<&SoftwareRecord::announcement, kAnnouncementLimit>);
     table.Add(d, software::kCoreDataPages.load, LoadText<&SoftwareRecord::coreData>);
     table.Add(d, software::kCoreDataPages.save, SaveText<&SoftwareRecord::coreData, kCoreDataLimit>);
     table.Add(d, software::kRegistrationRulesPages.load, LoadRegistrationRules);

@@ -46,8 +46,8 @@ std::int64_t SoftwareData::NextNumber() const {
 }
 
 bool SoftwareData::Remove(std::int64_t number) {
-    const auto found =
-        std::find_if(records.begin(), records.end(), [&](const SoftwareRecord& r) { return r.number == number; });
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [&](const SoftwareRecord& r) { return r.number == number; });
     if (found == records.end()) return false;
     records.erase(found);
     return true;

@@ -38,7 +38,9 @@ struct Binding {
     std::string notDigits;
     std::string belowFree;
 
-    ui::RadioGroup Verification() const { return {"选择框_" + key + "验证开启", "选择框_" + key + "验证关闭"}; }
+    ui::RadioGroup Verification() const {
+        return {"选择框_" + key + "验证开启", "选择框_" + key + "验证关闭"};
+    }
     ui::RadioGroup Period() const { return {"选择框_" + key + "选项每天", "选择框_" + key + "选项永久"}; }
     ui::RadioGroup Rebind() const { return {"选择框_" + key + "重绑开启", "选择框_" + key + "重绑关闭"}; }
     std::string FreeBox() const { return "编辑框_" + key + "免费次数"; }
@@ -49,7 +51,8 @@ struct Binding {
 
 const std::vector<Binding>& Bindings() {
     static const std::vector<Binding> bindings = {
-        {"单码_机器码", "机器码", "d", false, "单码机器码配置内容只能为数字.", "单码机器码重绑次数不能小于免费重绑次数."},
+        {"单码_机器码", "机器码", "d", false, "单码机器码配置内容只能为数字.",
+         "单码机器码重绑次数不能小于免费重绑次数."},
         {"单码_ip地址", "IP地址", "ip", false, "单码ip地址配置内容只能为数字.",
          "单码IP地址重绑次数不能小于免费重绑次数."},
         {"注册码_机器码", "机器码", "z", true, "注册码机器码配置内容只能为数字.",
@@ -75,23 +78,24 @@ struct Column {
 };
 
 // The captions repeat between the groups, so each is named after the control it captions.
-void AddCaption(kit::Form& form, const Column& at, int top, const std::string& caption, const std::string& control,
-                const std::string& kindPrefix) {
-    form.Add(kit::Label("标签_" + control.substr(kindPrefix.size()), {at.caption, top, at.control - 10 - at.caption, 26},
-                        caption)
+void AddCaption(kit::Form& form, const Column& at, int top, const std::string& caption,
+                const std::string& control, const std::string& kindPrefix) {
+    form.Add(kit::Label("标签_" + control.substr(kindPrefix.size()),
+                        {at.caption, top, at.control - 10 - at.caption, 26}, caption)
                  .SetAlign(kit::TextAlign::Right)
                  .SetTextColour(ui::palette::kCaption));
 }
 
-int AddChoiceRow(kit::Form& form, const Column& at, int top, const std::string& caption, const ui::RadioGroup& pair,
-                 const char* first, const char* second, bool firstChecked) {
+int AddChoiceRow(kit::Form& form, const Column& at, int top, const std::string& caption,
+                 const ui::RadioGroup& pair, const char* first, const char* second, bool firstChecked) {
     AddCaption(form, at, top, caption, pair[0], "选择框_");
     form.Add(kit::CheckBox(pair[0], {at.control, top, 64, 24}, first).SetChecked(firstChecked));
     form.Add(kit::CheckBox(pair[1], {at.control + 70, top, 64, 24}, second).SetChecked(!firstChecked));
     return top + 30;
 }
 
-int AddNumberRow(kit::Form& form, const Column& at, int top, const std::string& caption, const std::string& box) {
+int AddNumberRow(kit::Form& form, const Column& at, int top, const std::string& caption,
+                 const std::string& box) {
     AddCaption(form, at, top, caption, box, "编辑框_");
     form.Add(kit::EditBox(box, {at.control, top - 2, 120, 26}).SetBorder(true));
     return top + 30;
@@ -100,7 +104,8 @@ int AddNumberRow(kit::Form& form, const Column& at, int top, const std::string& 
 // The binding's rows from `top`; the help marks beside the free and deduction rows when given.
 int AddBindingRows(kit::Form& form, const Binding& binding, const Column& at, int top, const char* freeTip,
                    const char* deductTip) {
-    top = AddChoiceRow(form, at, top, binding.caption + "验证:", binding.Verification(), "开启", "关闭", false);
+    top =
+        AddChoiceRow(form, at, top, binding.caption + "验证:", binding.Verification(), "开启", "关闭", false);
     top = AddChoiceRow(form, at, top, binding.caption + "选项:", binding.Period(), "每天", "永久", true);
     if (binding.rebindSwitch)
         top = AddChoiceRow(form, at, top, binding.caption + "重绑:", binding.Rebind(), "开启", "关闭", false);
@@ -187,7 +192,8 @@ std::optional<std::string> Refusal(kit::Window& dialog) {
         }
     }
     for (const Binding& binding : Bindings()) {
-        if (core::AsInteger(dialog[binding.CountBox()].text()) < core::AsInteger(dialog[binding.FreeBox()].text()))
+        if (core::AsInteger(dialog[binding.CountBox()].text()) <
+            core::AsInteger(dialog[binding.FreeBox()].text()))
             return binding.belowFree;
     }
     return std::nullopt;
@@ -201,7 +207,8 @@ std::string SaveBody(kit::Window& dialog, const core::ClientState& state) {
         const std::string& m = binding.member;
         body.SetMember(m + "test", dialog[binding.Verification()[0]].checked() ? "1" : "0");
         body.SetMember(m + "potion", dialog[binding.Period()[0]].checked() ? "1" : "2");
-        if (binding.rebindSwitch) body.SetMember(m + "allow", dialog[binding.Rebind()[0]].checked() ? "1" : "0");
+        if (binding.rebindSwitch)
+            body.SetMember(m + "allow", dialog[binding.Rebind()[0]].checked() ? "1" : "0");
         body.SetMember(m + "free", dialog[binding.FreeBox()].text());
         body.SetMember(m + "again", dialog[binding.CountBox()].text());
         body.SetMember(m + "deduct", dialog[binding.DeductBox()].text());
@@ -245,10 +252,8 @@ void RegisterBindingRulesDialog(kit::FormRegistry& forms, core::ClientState& sta
     ui::DialogSpec spec;
     spec.role = core::Role::Developer;
     spec.keepSelectedSoftwareAs = kSoftwareNumber;
-    spec.load = ui::DialogLoad{std::string(kBindingRulesPages.load),
-                               {ui::Raw("number", ui::Kept(kSoftwareNumber))},
-                               {},
-                               FillRules};
+    spec.load = ui::DialogLoad{
+        std::string(kBindingRulesPages.load), {ui::Raw("number", ui::Kept(kSoftwareNumber))}, {}, FillRules};
     spec.toastAt = kToastAt;
     ui::AttachDialog(form, std::move(spec), state);
     form.On(kSaveButton, kit::EventKind::Click,

@@ -5,17 +5,18 @@
 namespace software {
 
 void RegisterCoreDataDialog(kit::FormRegistry& forms, core::ClientState& state) {
-    RegisterTextSetting(forms, state,
-                        {kCoreDataDialog,
-                         "核心数据",
-                         "编辑框_核心数据",
-                         "按钮_编辑数据",
-                         kCoreDataPages,
-                         5000,
-                         "核心数据不能大于5000字符",
-                         {"核心数据保存成功",
-                          {{"-101", "登录超时或没有修改核心数据权限."}, {"-102", "修改失败,当前账户已在异地登录."}},
-                          "核心数据保存失败,请重试."}});
+    RegisterTextSetting(
+        forms, state,
+        {kCoreDataDialog,
+         "核心数据",
+         "编辑框_核心数据",
+         "按钮_编辑数据",
+         kCoreDataPages,
+         5000,
+         "核心数据不能大于5000字符",
+         {"核心数据保存成功",
+          {{"-101", "登录超时或没有修改核心数据权限."}, {"-102", "修改失败,当前账户已在异地登录."}},
+          "核心数据保存失败,请重试."}});
 }
 
 }  // namespace software

@@ -27,8 +27,9 @@ bool RulesAsRows(const std::string& reply, std::vector<std::vector<std::string>>
     if (!rules.Parse(reply) || rules.Kind() != core::JsonKind::Object) return false;
     for (std::string_view type : core::kCardTypeNames) {
         const std::string t(type);
-        rows.push_back({rules.GetText(t + ".名称"), t, rules.GetText(t + ".推荐人"), rules.GetText(t + ".充值人"),
-                        rules.GetText(t + ".充值方式"), rules.GetText(t + ".状态")});
+        rows.push_back({rules.GetText(t + ".名称"), t, rules.GetText(t + ".推荐人"),
+                        rules.GetText(t + ".充值人"), rules.GetText(t + ".充值方式"),
+                        rules.GetText(t + ".状态")});
     }
     return true;
 }

@@ -8,9 +8,9 @@
 #include "software/software_list_pages.h"
 #include "ui/dialog_frame.h"
 #include "ui/dialog_furniture.h"
-#include "ui/page_furniture.h"
 #include "ui/help_tip.h"
 #include "ui/list_page_state.h"
+#include "ui/page_furniture.h"
 #include "ui/radio_pair.h"
 
 namespace software {
@@ -80,9 +80,10 @@ ui::DialogSpec RuleSpec() {
     ui::DialogSubmit& save = spec.submits.emplace_back();
     save.button = "按钮_编辑";
     save.pageName = std::string(kRecommendationPages.save);
-    save.fields = {ui::Raw("number", ui::Kept(kSoftwareNumber)), ui::Raw("card", ui::Kept("卡类")),
-                   ui::Raw("refe", WholeNumber(kReferrerBox)),   ui::Raw("rech", WholeNumber(kPayerBox)),
-                   ui::Raw("mode", ui::Checked(kMode[0], "1", "2")), ui::Raw("state", ui::Checked(kState[0], "1", "0"))};
+    save.fields = {
+        ui::Raw("number", ui::Kept(kSoftwareNumber)),     ui::Raw("card", ui::Kept("卡类")),
+        ui::Raw("refe", WholeNumber(kReferrerBox)),       ui::Raw("rech", WholeNumber(kPayerBox)),
+        ui::Raw("mode", ui::Checked(kMode[0], "1", "2")), ui::Raw("state", ui::Checked(kState[0], "1", "0"))};
     save.messages = {"规则编辑成功",
                      {{"-101", "规则编辑失败,当前提交数据不合法."},
                       {"-102", "规则编辑失败,该账户已在异地登录."},

@@ -80,7 +80,8 @@ ui::DialogSpec RulesSpec() {
     save.button = "按钮_编辑配置";
     save.checks = {
         {[](kit::Window& w) { return core::IsDigitsOnly(w[kCountBox].text()); }, "注册次数请输入数字"},
-        {[](kit::Window& w) { return core::IsDigitsOnly(w[kTrialBox].text()); }, "试用时间请输入数字,单位(分钟)"},
+        {[](kit::Window& w) { return core::IsDigitsOnly(w[kTrialBox].text()); },
+         "试用时间请输入数字,单位(分钟)"},
     };
     save.pageName = std::string(kRegistrationRulesPages.save);
     save.fields = {ui::Raw("number", ui::Kept(kSoftwareNumber)),

@@ -9,10 +9,10 @@
 #include "software/software_list_pages.h"
 #include "ui/dialog_frame.h"
 #include "ui/dialog_furniture.h"
-#include "ui/page_furniture.h"
-#include "ui/palette.h"
 #include "ui/hint_text.h"
 #include "ui/list_page_state.h"
+#include "ui/page_furniture.h"
+#include "ui/palette.h"
 #include "ui/radio_pair.h"
 
 namespace software {
@@ -41,20 +41,19 @@ struct Variant {
 };
 
 const Variant& AddVariant() {
-    static const Variant variant{
-        kSoftwareAddDialog,
-        "添加软件",
-        "按钮_添加软件",
-        "添加",
-        false,
-        kSoftwareRecordPages.add,
-        {"程序添加成功.",
-         {{"-101", "数据提交不合法,创建失败."},
-          {"-102", "该账号已在异地登录,创建失败,请重新登录并及时修改密码."},
-          {"-103", "程序创建失败或开发者异常."},
-          {"-104", "程序创建失败,用户已达到程序创建最大数量."},
-          {"-105", "创建失败,多开数量已达到最大权限."}},
-         "程序创建失败,请重试."}};
+    static const Variant variant{kSoftwareAddDialog,
+                                 "添加软件",
+                                 "按钮_添加软件",
+                                 "添加",
+                                 false,
+                                 kSoftwareRecordPages.add,
+                                 {"程序添加成功.",
+                                  {{"-101", "数据提交不合法,创建失败."},
+                                   {"-102", "该账号已在异地登录,创建失败,请重新登录并及时修改密码."},
+                                   {"-103", "程序创建失败或开发者异常."},
+                                   {"-104", "程序创建失败,用户已达到程序创建最大数量."},
+                                   {"-105", "创建失败,多开数量已达到最大权限."}},
+                                  "程序创建失败,请重试."}};
     return variant;
 }
 
@@ -129,9 +128,10 @@ std::vector<ui::InputCheck> Checks(bool edit) {
 
 // The record's fields after the number (the edit dialog sends the number first).
 std::vector<ui::Field> RecordFields() {
-    return {ui::Encoded("name", ui::EditText(kNameBox)), ui::Raw("state", ui::RadioCode(kEdition, {"1", "2"})),
-            ui::Raw("mode", ui::Checked(kPushOut, "1", "2")),
-            ui::Raw("range", ui::RadioCode(kRange, {"1", "2", "3"})), ui::Raw("amout", ui::EditText(kCountBox))};
+    return {
+        ui::Encoded("name", ui::EditText(kNameBox)), ui::Raw("state", ui::RadioCode(kEdition, {"1", "2"})),
+        ui::Raw("mode", ui::Checked(kPushOut, "1", "2")),
+        ui::Raw("range", ui::RadioCode(kRange, {"1", "2", "3"})), ui::Raw("amout", ui::EditText(kCountBox))};
 }
 
 ui::DialogSpec DialogSpec(const Variant& variant) {

@@ -11,7 +11,8 @@
 namespace software {
 
 // The submit button (accent) and "按钮_关闭" ("关闭"), centred in the width.
-void AddDialogButtons(kit::Form& form, const std::string& submit, const std::string& caption, int width, int top);
+void AddDialogButtons(kit::Form& form, const std::string& submit, const std::string& caption, int width,
+                      int top);
 // A help mark beside a setting (its tip is attached with ui::AttachHelpTip).
 kit::Control HelpMark(const std::string& name, int left, int top);
 // A captioned row of check boxes acting as one choice (ui::AddCaptioned for the first box, the

@@ -27,18 +27,12 @@ std::vector<ui::ColumnSpec> Columns() {
     using ui::FieldText;
     using ui::Word;
     return {
-        {"序号", 50, ui::RowNumber()},
-        {"软件编号", 130, FieldText(1)},
-        {"软件名称", 285, FieldText(2)},
-        {"", 60, FieldText(3)},
-        {"最新版本", 40, Word("列表")},
-        {"", 60, ui::Coded(4, {{"1", "免费"}, {"2", "收费"}})},
-        {"软件配置", 40, Word("设置")},
-        {"用户数量", 100, FieldText(5)},
-        {"", 70, Word("软件公告")},
-        {"", 70, Word("核心数据")},
-        {"", 70, Word("注册配置")},
-        {"", 70, Word("绑机配置")},
+        {"序号", 50, ui::RowNumber()},   {"软件编号", 130, FieldText(1)},
+        {"软件名称", 285, FieldText(2)}, {"", 60, FieldText(3)},
+        {"最新版本", 40, Word("列表")},  {"", 60, ui::Coded(4, {{"1", "免费"}, {"2", "收费"}})},
+        {"软件配置", 40, Word("设置")},  {"用户数量", 100, FieldText(5)},
+        {"", 70, Word("软件公告")},      {"", 70, Word("核心数据")},
+        {"", 70, Word("注册配置")},      {"", 70, Word("绑机配置")},
         {"操作", 60, Word("删除")},
     };
 }

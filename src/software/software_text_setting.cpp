@@ -10,8 +10,8 @@
 #include "software/software_forms.h"
 #include "ui/dialog_frame.h"
 #include "ui/dialog_furniture.h"
-#include "ui/page_furniture.h"
 #include "ui/list_page_state.h"
+#include "ui/page_furniture.h"
 
 namespace software {
 namespace {

@@ -22,8 +22,8 @@ struct TextSetting {
     const char* box;
     const char* button;
     SettingPages pages;
-    std::size_t limit;     // GBK bytes
-    std::string tooLong;   // the refusal of a longer text
+    std::size_t limit;    // GBK bytes
+    std::string tooLong;  // the refusal of a longer text
     core::ActionMessages messages;
 };
 

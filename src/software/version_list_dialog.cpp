@@ -36,14 +36,10 @@ ui::ListPageSpec VersionListSpec() {
     spec.fields = {ui::Raw("number", ui::Kept(kSoftwareNumber)), ui::Raw("page", ui::PageNumber())};
     spec.list = kList;
     spec.columns = {
-        {"序号", 50, ui::RowNumber()},
-        {"版本名称", 150, ui::FieldText(1)},
-        {"版本号", 100, ui::FieldText(2)},
-        {"状态", 90, ui::Coded(3, VersionStateNames())},
-        {"", 0, ui::FieldText(4)},
-        {"创建时间", 180, ui::FieldText(5)},
-        {"", 60, ui::Word("编辑")},
-        {"操作", 60, ui::Word("删除")},
+        {"序号", 50, ui::RowNumber()},     {"版本名称", 150, ui::FieldText(1)},
+        {"版本号", 100, ui::FieldText(2)}, {"状态", 90, ui::Coded(3, VersionStateNames())},
+        {"", 0, ui::FieldText(4)},         {"创建时间", 180, ui::FieldText(5)},
+        {"", 60, ui::Word("编辑")},        {"操作", 60, ui::Word("删除")},
     };
     spec.rowFields = kRowFields;
     spec.pageLabel = kPageLabel;
@@ -66,13 +62,12 @@ ui::ListPageSpec VersionListSpec() {
     panel.moveTo = kPanelAt;
     panel.cancel = ui::CancelPolicy::KeepPending;
     spec.confirm = panel;
-    spec.operations = {{"",
-                        std::string(kVersionPages.remove),
-                        {ui::Raw("number", ui::Kept(kSoftwareNumber)), ui::Encoded("ver", ui::Pending("ver"))},
-                        {"删除成功",
-                         {{"-101", "提交请求不合法"}, {"-102", "提交请求不合法或账号在异地登录."}},
-                         "删除失败."},
-                        ui::Reload::ShownPage}};
+    spec.operations = {
+        {"",
+         std::string(kVersionPages.remove),
+         {ui::Raw("number", ui::Kept(kSoftwareNumber)), ui::Encoded("ver", ui::Pending("ver"))},
+         {"删除成功", {{"-101", "提交请求不合法"}, {"-102", "提交请求不合法或账号在异地登录."}}, "删除失败."},
+         ui::Reload::ShownPage}};
     spec.dialogButtons = {{kAdd, kVersionAddDialog}};
     spec.toastAt = kToastAt;
     return spec;
@@ -87,7 +82,8 @@ kit::Form VersionListForm(const ui::ConfirmPanelSpec& panel) {
                  .SetTextColour(ui::palette::kCaption));
     form.Add(kit::Button(kPrevious, {kWidth - 204, 410, 84, 32}, "上一页"));
     form.Add(kit::Button(kNext, {kWidth - 112, 410, 84, 32}, "下一页"));
-    ui::AddConfirmPanel(form, panel, {kPanelAt.x, kPanelAt.y, 312, 130}, ui::kPromptDelete, "继续删除", "取消删除");
+    ui::AddConfirmPanel(form, panel, {kPanelAt.x, kPanelAt.y, 312, 130}, ui::kPromptDelete, "继续删除",
+                        "取消删除");
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 312, 40});
     return form;
 }

@@ -56,7 +56,8 @@ TEST_F(SoftwareDialogTest, AddOpensWithTheFormsChoicesAndSendsThemWithTheEncoded
     d.Click(dialog, kAdd);
 
     const auto add = LastSent(kSoftwareRecordPages.add);
-    EXPECT_EQ(FieldNames(add), (std::vector<std::string>{"token", "name", "state", "mode", "range", "amout"}));
+    EXPECT_EQ(FieldNames(add),
+              (std::vector<std::string>{"token", "name", "state", "mode", "range", "amout"}));
     EXPECT_EQ(add.Value("name"), "新软件&x=1");
     EXPECT_TRUE(add.Field("name")->encoded);
     EXPECT_EQ(add.Value("state"), "1");
@@ -96,7 +97,7 @@ TEST_F(SoftwareDialogTest, NameAndCountAreCheckedBeforeAnythingIsSent) {
         std::string name, count, toast;
     } cases[] = {
         {std::string(11, 'a') + "一二三四五", "1", "程序名称不能大于20字符."},  // 21 bytes
-        {"一二三四五六七八九十十", "1", "程序名称不能大于20字符."},          // 22 bytes
+        {"一二三四五六七八九十十", "1", "程序名称不能大于20字符."},             // 22 bytes
         {"名称", "", "多开数量请输入数字."},
         {"名称", "-1", "多开数量请输入数字."},
         {"名称", "+1", "多开数量请输入数字."},

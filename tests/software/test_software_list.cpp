@@ -24,13 +24,14 @@ TEST_F(SoftwareListTest, OpensFromTheNavigationAndShowsTheDevelopersSoftware) {
         titles.push_back(column.title);
         widths.push_back(column.width);
     }
-    EXPECT_EQ(titles, (std::vector<std::string>{"序号", "软件编号", "软件名称", "", "最新版本", "", "软件配置",
-                                                "用户数量", "", "", "", "", "操作"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"序号", "软件编号", "软件名称", "", "最新版本", "",
+                                                "软件配置", "用户数量", "", "", "", "", "操作"}));
     EXPECT_EQ(widths, (std::vector<int>{50, 130, 285, 60, 40, 60, 40, 100, 70, 70, 70, 70, 60}));
     const auto rows = d.Rows(page, kSoftwareList);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "1001", "演示网络验证", "2.5.0", "列表", "收费", "设置", "128",
-                                                 "软件公告", "核心数据", "注册配置", "绑机配置", "删除"}));
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string>{"1", "1001", "演示网络验证", "2.5.0", "列表", "收费", "设置", "128",
+                                        "软件公告", "核心数据", "注册配置", "绑机配置", "删除"}));
     EXPECT_EQ(rows[2][1], "1003");
     EXPECT_EQ(rows[2][3], "") << "a software without versions";
     EXPECT_EQ(rows[2][5], "免费");

@@ -34,11 +34,12 @@ TEST_F(RecommendationTest, ThePageShowsOneRowPerCardTypeOfThePickedSoftware) {
     EXPECT_EQ(request.Value("number"), "1001");
     std::vector<std::string> titles;
     for (const auto& column : d.Ctl(page, kRules).columns()) titles.push_back(column.title);
-    EXPECT_EQ(titles, (std::vector<std::string>{"序号", "程序名称", "卡类", "推荐人奖励(分钟)", "充值人奖励(分钟)",
-                                                "充值方式", "状态", ""}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"序号", "程序名称", "卡类", "推荐人奖励(分钟)",
+                                                "充值人奖励(分钟)", "充值方式", "状态", ""}));
     const auto rows = d.Rows(page, kRules);
     ASSERT_EQ(rows.size(), 9u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "演示网络验证", "月卡", "1440", "720", "首充赠送", "开启", "编辑"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "演示网络验证", "月卡", "1440", "720", "首充赠送",
+                                                 "开启", "编辑"}));
     EXPECT_EQ(rows[1][5], "每次赠送");
     EXPECT_EQ(rows[8][2], "终身卡");
     EXPECT_EQ(d.Ctl(page, kRules).CellColour(1, 7), kit::kNoColour) << "a rule that is on keeps the colour";
@@ -101,8 +102,8 @@ TEST_F(RecommendationTest, TheRuleDialogGetsTheRowAndSavesWholeNumbersThenTheLis
     EXPECT_EQ(d.ToastTexts(), std::vector<std::string>{"规则编辑成功"});
     EXPECT_FALSE(d.IsOpen(dialog));
     EXPECT_EQ(Sent(kRecommendationPages.rules).size(), 2u);
-    EXPECT_EQ(d.Rows(page, kRules)[1], (std::vector<std::string>{"2", "演示网络验证", "周卡", "30", "0", "首充赠送",
-                                                                 "关闭", "编辑"}));
+    EXPECT_EQ(d.Rows(page, kRules)[1],
+              (std::vector<std::string>{"2", "演示网络验证", "周卡", "30", "0", "首充赠送", "关闭", "编辑"}));
 }
 
 TEST_F(RecommendationTest, ARowWithoutModeOrStateOpensWithTheFormsChoicesAndSendsThem) {
@@ -139,7 +140,8 @@ TEST_F(RecommendationTest, EverySaveReplyGivesItsMessageAndTheTipsShowWithoutFad
     const std::pair<const char*, const char*> tips[] = {
         {"图片框EX_推荐人", "用户充值后,推荐人奖励的时间  单位为 分钟"},
         {"图片框EX_充值人", "用户充值后,用户自己奖励的时间  单位为 分钟"},
-        {"图片框EX_奖励方式", "每次赠送 用户每次充值如果有推荐人都进行赠送   首充赠送 用户只有在第一次充值时进行赠送       "},
+        {"图片框EX_奖励方式",
+         "每次赠送 用户每次充值如果有推荐人都进行赠送   首充赠送 用户只有在第一次充值时进行赠送       "},
     };
     for (const auto& [picture, tip] : tips) {
         const std::int64_t before = d.clock().NowMs();

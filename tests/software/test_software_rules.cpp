@@ -47,7 +47,8 @@ TEST_F(RulesTest, RegistrationRulesLoadSaveAndComeBackOnTheNextOpen) {
     d.Type(dialog, kTrialBox, "0");
     d.Click(dialog, "按钮_编辑配置");
     const auto save = LastSent(kRegistrationRulesPages.save);
-    EXPECT_EQ(save.rawBody, "token=" + d.state().login.token + "&number=1001&enroll=0&limit=0&regtime=2&amount=0&tritime=0");
+    EXPECT_EQ(save.rawBody, "token=" + d.state().login.token +
+                                "&number=1001&enroll=0&limit=0&regtime=2&amount=0&tritime=0");
     EXPECT_EQ(d.ToastTexts(), std::vector<std::string>{"编辑配置成功."});
     EXPECT_FALSE(d.IsOpen(dialog));
 
@@ -64,8 +65,8 @@ TEST_F(RulesTest, RegistrationRulesCheckTheCountFirstAndGiveEveryRepliesMessage)
     const struct {
         std::string count, trial, toast;
     } checks[] = {
-        {"x", "y", "注册次数请输入数字"},       {"", "5", "注册次数请输入数字"},
-        {"+1", "5", "注册次数请输入数字"},      {"1.0", "5", "注册次数请输入数字"},
+        {"x", "y", "注册次数请输入数字"},           {"", "5", "注册次数请输入数字"},
+        {"+1", "5", "注册次数请输入数字"},          {"1.0", "5", "注册次数请输入数字"},
         {"1", "", "试用时间请输入数字,单位(分钟)"}, {"1", " 5", "试用时间请输入数字,单位(分钟)"},
     };
     for (const auto& c : checks) {
@@ -104,7 +105,8 @@ TEST_F(RulesTest, RegistrationHelpTipsShowWhileThePointerIsOverTheirPictures) {
          "注册限制开启后有效,根据用户的IP或机器码来判断是否是同一个用户. 每天:单用户每天最多可注册的次数 "
          "永久:单用户永久最多可注册的次数."},
         {"图片框EX_试用时间",
-         "用户第一次注册赠送的时间,单位是分钟.比如2018-1-01 12:00:00 试用时间为10分钟 那注册后到期时间就是2018-1-01 "
+         "用户第一次注册赠送的时间,单位是分钟.比如2018-1-01 12:00:00 试用时间为10分钟 "
+         "那注册后到期时间就是2018-1-01 "
          "12:10:00"},
     };
     for (const auto& [picture, tip] : tips) {
@@ -202,9 +204,9 @@ TEST_F(RulesTest, BindingRulesFormDefaultsAndBothVerificationsOnAreKeptAsLoaded)
     EXPECT_TRUE(Checked(dialog, "选择框_注册码_机器码验证关闭")) << "every 关闭 box is checked until loaded";
     EXPECT_TRUE(Checked(dialog, "选择框_注册码_机器码重绑关闭"));
     EXPECT_EQ(d.Text(dialog, "编辑框_注册码_机器码免费次数"), "");
-    for (const char* box : {"编辑框_单码_ip地址免费次数", "编辑框_单码_ip地址重绑次数", "编辑框_单码_ip地址重绑扣除",
-                            "编辑框_注册码_机器码免费次数", "编辑框_注册码_机器码重绑次数",
-                            "编辑框_注册码_机器码重绑扣除"})
+    for (const char* box :
+         {"编辑框_单码_ip地址免费次数", "编辑框_单码_ip地址重绑次数", "编辑框_单码_ip地址重绑扣除",
+          "编辑框_注册码_机器码免费次数", "编辑框_注册码_机器码重绑次数", "编辑框_注册码_机器码重绑扣除"})
         d.Type(dialog, box, "0");
     d.Click(dialog, "按钮_编辑配置");
     const auto members = Members(LastSent(kBindingRulesPages.save));
@@ -217,8 +219,8 @@ TEST_F(RulesTest, BindingRulesFormDefaultsAndBothVerificationsOnAreKeptAsLoaded)
 TEST_F(RulesTest, TurningOneSingleCodeVerificationOnTurnsTheOtherOff) {
     const kit::Handle dialog = OpenRules(1, kBindingColumn, software::kBindingRulesDialog);
     const auto states = [&] {
-        return std::vector<bool>{Checked(dialog, kMachineOn), Checked(dialog, kMachineOff), Checked(dialog, kAddressOn),
-                                 Checked(dialog, kAddressOff)};
+        return std::vector<bool>{Checked(dialog, kMachineOn), Checked(dialog, kMachineOff),
+                                 Checked(dialog, kAddressOn), Checked(dialog, kAddressOff)};
     };
     ASSERT_EQ(states(), (std::vector<bool>{true, false, false, true}));
     d.Click(dialog, kAddressOn);
@@ -239,7 +241,8 @@ TEST_F(RulesTest, TurningOneSingleCodeVerificationOnTurnsTheOtherOff) {
 
 TEST_F(RulesTest, BindingRulesAreCheckedGroupByGroupInTheirOrder) {
     const kit::Handle dialog = OpenRules(1, kBindingColumn, software::kBindingRulesDialog);
-    const std::string machine = "编辑框_单码_机器码", address = "编辑框_单码_ip地址", code = "编辑框_注册码_机器码";
+    const std::string machine = "编辑框_单码_机器码", address = "编辑框_单码_ip地址",
+                      code = "编辑框_注册码_机器码";
     const auto fill = [&](const std::string& group, const std::string& free, const std::string& again,
                           const std::string& deduct) {
         d.Type(dialog, group + "免费次数", free);

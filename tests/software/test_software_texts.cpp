@@ -152,8 +152,9 @@ TEST_P(TextSettingTest, AFailedLoadClosesTheDialogAndAnEmptyOrOtherReplyIsTheTex
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextSettingTest, ::testing::Values(kAnnouncement, kCoreData),
                          [](const ::testing::TestParamInfo<TextCase>& info) {
-                             return std::string(info.param.form) == kAnnouncement.form ? std::string("Announcement")
-                                                                          : std::string("CoreData");
+                             return std::string(info.param.form) == kAnnouncement.form
+                                        ? std::string("Announcement")
+                                        : std::string("CoreData");
                          });
 
 }  // namespace

@@ -40,7 +40,8 @@ class VersionTest : public SoftwareTest {
         return d.WindowOfForm(software::kVersionAddDialog);
     }
     std::vector<bool> States(kit::Handle dialog) {
-        return {d.Ctl(dialog, kTest).checked(), d.Ctl(dialog, kRelease).checked(), d.Ctl(dialog, kDisabled).checked()};
+        return {d.Ctl(dialog, kTest).checked(), d.Ctl(dialog, kRelease).checked(),
+                d.Ctl(dialog, kDisabled).checked()};
     }
 
     kit::Handle list_ = 0;
@@ -61,12 +62,13 @@ TEST_F(VersionTest, TheListShowsTheRowsSoftwareVersionsPageByPage) {
         titles.push_back(column.title);
         widths.push_back(column.width);
     }
-    EXPECT_EQ(titles, (std::vector<std::string>{"序号", "版本名称", "版本号", "状态", "", "创建时间", "", "操作"}));
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"序号", "版本名称", "版本号", "状态", "", "创建时间", "", "操作"}));
     EXPECT_EQ(widths, (std::vector<int>{50, 150, 100, 90, 0, 180, 60, 60}));
     const auto rows = d.Rows(list, kVersions);
     ASSERT_EQ(rows.size(), 10u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "正式版 2.5.0", "2.5.0", "正式版", "正式发布", "2024-04-21 11:30:00",
-                                                 "编辑", "删除"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "正式版 2.5.0", "2.5.0", "正式版", "正式发布",
+                                                 "2024-04-21 11:30:00", "编辑", "删除"}));
     EXPECT_EQ(d.Text(list, kLabel), "当前显示第 1 页记录,共 2 页记录");
 
     d.Click(list, "按钮_版本管理_下一页");
@@ -81,7 +83,8 @@ TEST_F(VersionTest, TheListShowsTheRowsSoftwareVersionsPageByPage) {
     EXPECT_EQ(LastSent(kVersionPages.list).Value("page"), "1");
 
     // Unknown states show nothing; a reply that is no list changes nothing.
-    d.QueueReply(Role::Developer, kVersionPages.list, "甲</f>1</f>0</f></f>t</h>乙</f>2</f></f></f>t</h>短</f>3</y>1");
+    d.QueueReply(Role::Developer, kVersionPages.list,
+                 "甲</f>1</f>0</f></f>t</h>乙</f>2</f></f></f>t</h>短</f>3</y>1");
     d.Click(list, "超级按钮_版本列表_刷新列表");
     EXPECT_EQ(d.Rows(list, kVersions),
               (std::vector<std::vector<std::string>>{{"1", "甲", "1", "", "", "t", "编辑", "删除"},
@@ -194,11 +197,12 @@ TEST_F(VersionTest, TheNameIsCheckedAndEveryReplyGivesItsMessage) {
     EXPECT_TRUE(Sent(kVersionPages.add).empty());
     d.Type(adder, kNameBox, "一二三四五六七八九十");  // 20 bytes
     d.Type(adder, kVersionBox, "2.5.0");
-    for (const ReplyCase& c : std::vector<ReplyCase>{{"-101", "版本创建失败,用户提交数据不合法"},
-                                                     {"-102", "版本创建失败,该账户在异地登录,请及时修改密码."},
-                                                     {"-103", "版本创建失败,同程序版本号不能重复"},
-                                                     {"-104", "版本创建失败,请重试."},
-                                                     {"", "版本创建失败,请重试."}}) {
+    for (const ReplyCase& c :
+         std::vector<ReplyCase>{{"-101", "版本创建失败,用户提交数据不合法"},
+                                {"-102", "版本创建失败,该账户在异地登录,请及时修改密码."},
+                                {"-103", "版本创建失败,同程序版本号不能重复"},
+                                {"-104", "版本创建失败,请重试."},
+                                {"", "版本创建失败,请重试."}}) {
         d.QueueReply(Role::Developer, kVersionPages.add, c.reply);
         d.Click(adder, "按钮_添加版本");
         EXPECT_EQ(d.LastToast(), c.toast) << c.reply;
@@ -211,11 +215,12 @@ TEST_F(VersionTest, TheNameIsCheckedAndEveryReplyGivesItsMessage) {
 
     const kit::Handle editor = OpenEditor(1);
     ASSERT_NE(editor, 0);
-    for (const ReplyCase& c : std::vector<ReplyCase>{{"-101", "版本编辑失败,用户提交数据不合法."},
-                                                     {"-102", "版本编辑失败该账户已在异地登录,请及时修改密码."},
-                                                     {"-103", "同程序版本号不能重复"},
-                                                     {"-104", "版本编辑失败,请联系管理员或重试."},
-                                                     {"x", "版本编辑失败,请重试."}}) {
+    for (const ReplyCase& c :
+         std::vector<ReplyCase>{{"-101", "版本编辑失败,用户提交数据不合法."},
+                                {"-102", "版本编辑失败该账户已在异地登录,请及时修改密码."},
+                                {"-103", "同程序版本号不能重复"},
+                                {"-104", "版本编辑失败,请联系管理员或重试."},
+                                {"x", "版本编辑失败,请重试."}}) {
         d.QueueReply(Role::Developer, kVersionPages.edit, c.reply);
         d.Click(editor, "按钮_编辑版本");
         EXPECT_EQ(d.LastToast(), c.toast) << c.reply;
@@ -228,7 +233,8 @@ TEST_F(VersionTest, TheEditorGetsTheRowEncodedAndSavesUnderTheOldVersionNumber) 
     d.ClickCell(list, kVersions, 2, 7);
     core::JsonObject record;
     ASSERT_TRUE(record.Parse(d.state().handOver));
-    EXPECT_EQ(record.MemberNames(), (std::vector<std::string>{"程序编号", "版本名称", "版本号", "版本状态", "版本数据"}));
+    EXPECT_EQ(record.MemberNames(),
+              (std::vector<std::string>{"程序编号", "版本名称", "版本号", "版本状态", "版本数据"}));
     EXPECT_EQ(record.GetText("程序编号"), "1001");
     EXPECT_EQ(record.GetText("版本状态"), "%D5%FD%CA%BD%B0%E6") << "正式版, percent-encoded";
     const kit::Handle editor = d.WindowOfForm(software::kVersionEditDialog);
@@ -243,7 +249,8 @@ TEST_F(VersionTest, TheEditorGetsTheRowEncodedAndSavesUnderTheOldVersionNumber) 
     d.Click(editor, kTest);
     d.Click(editor, "按钮_编辑版本");
     const auto edit = LastSent(kVersionPages.edit);
-    EXPECT_EQ(FieldNames(edit), (std::vector<std::string>{"token", "number", "nver", "name", "ver", "state", "data"}));
+    EXPECT_EQ(FieldNames(edit),
+              (std::vector<std::string>{"token", "number", "nver", "name", "ver", "state", "data"}));
     EXPECT_EQ(edit.Value("number"), "1001");
     EXPECT_EQ(edit.Value("nver"), "2.4.0");
     EXPECT_TRUE(edit.Field("nver")->encoded);

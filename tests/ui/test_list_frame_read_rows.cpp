@@ -65,8 +65,8 @@ TEST_F(FrameTest, AListThatReadsItsOwnRowsAndHasAPageLabelFailsTheFormCheck) {
     form.Add(ToastPanelGroup({0, 0, 100, 40}));
     form.Add(ToastPanelLabel({0, 0, 100, 40}));
     AttachListPage(form, spec, state());
-    EXPECT_EQ(form.Problems(),
-              std::vector<std::string>{"FrameTestJsonPage: a list that reads its own rows has no page label"});
+    EXPECT_EQ(form.Problems(), std::vector<std::string>{
+                                   "FrameTestJsonPage: a list that reads its own rows has no page label"});
 }
 
 TEST(HintText, TheHintGoesOnFocusWhenUntouchedAndComesBackWhenTheBoxIsLeftEmpty) {
@@ -96,7 +96,8 @@ TEST(HintText, TheHintGoesOnFocusWhenUntouchedAndComesBackWhenTheBoxIsLeftEmpty)
     AttachHintText(wrong, "编辑框_名称", "输入名称");
     AttachHintText(wrong, "编辑框_缺少", "输入");
     const std::vector<std::string> problems = wrong.Problems();
-    EXPECT_THAT(problems, ::testing::Contains("HintWrong: the hint box \"编辑框_名称\" does not open with its hint"));
+    EXPECT_THAT(problems,
+                ::testing::Contains("HintWrong: the hint box \"编辑框_名称\" does not open with its hint"));
     EXPECT_THAT(problems, ::testing::Contains("HintWrong: the hint box \"编辑框_缺少\" is not on the form"));
 }
 
