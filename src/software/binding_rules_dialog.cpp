@@ -66,6 +66,9 @@ const Binding& SingleCodeMachine() {
 const Binding& SingleCodeAddress() {
     return Bindings()[1];
 }
+const Binding& RegistrationCodeMachine() {
+    return Bindings()[2];
+}
 
 constexpr const char* kFreeTip = "设置程序免费重绑的次数 当设置为每天时,则按天计算.";
 constexpr const char* kDeductTip = "单位为分钟  当免费重绑次数用完后,将扣除用户到期时间.";
@@ -128,7 +131,7 @@ kit::Form RulesForm() {
     int top = AddBindingRows(form, SingleCodeMachine(), left, 92, "图片框EX_免费次数", "图片框EX_重绑扣除");
     AddBindingRows(form, SingleCodeAddress(), left, top + 10, nullptr, nullptr);
     form.Add(GroupHeading("标签_注册配置", right.caption + 20, "注册配置"));
-    AddBindingRows(form, Bindings()[2], right, 92, "图片框EX_免费次数1", "图片框EX_重绑扣除1");
+    AddBindingRows(form, RegistrationCodeMachine(), right, 92, "图片框EX_免费次数1", "图片框EX_重绑扣除1");
     AddDialogButtons(form, kSaveButton, "编辑", kWidth, 420);
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, kWidth - 2 * kToastAt.x, 60});
     return form;
@@ -161,7 +164,7 @@ void AttachVerificationSwitches(kit::Form& form) {
         ui::AttachRadioPair(form, binding.Period());
         if (binding.rebindSwitch) ui::AttachRadioPair(form, binding.Rebind());
     }
-    ui::AttachRadioPair(form, Bindings()[2].Verification());
+    ui::AttachRadioPair(form, RegistrationCodeMachine().Verification());
 }
 
 // --- load ---

@@ -28,25 +28,16 @@ inline constexpr const char* kSoftwareNumber = "程序编号";
 
 void RegisterSoftwareForms(kit::FormRegistry& forms, core::ClientState& state);
 
-}  // namespace software
-
-namespace software {
-
-// One registration per window file.
-void RegisterSoftwareList(kit::FormRegistry& forms, core::ClientState& state);     // software_list_page.cpp
-void RegisterSoftwareDialogs(kit::FormRegistry& forms, core::ClientState& state);  // software_dialog.cpp
-void RegisterVersionList(kit::FormRegistry& forms, core::ClientState& state);      // version_list_dialog.cpp
-void RegisterVersionDialogs(kit::FormRegistry& forms, core::ClientState& state);   // version_dialog.cpp
-void RegisterAnnouncementDialog(kit::FormRegistry& forms,
-                                core::ClientState& state);                        // announcement_dialog.cpp
-void RegisterCoreDataDialog(kit::FormRegistry& forms, core::ClientState& state);  // core_data_dialog.cpp
-void RegisterRegistrationRulesDialog(kit::FormRegistry& forms,
-                                     core::ClientState& state);  // registration_rules_dialog.cpp
-void RegisterBindingRulesDialog(kit::FormRegistry& forms,
-                                core::ClientState& state);  // binding_rules_dialog.cpp
-void RegisterRecommendationList(kit::FormRegistry& forms,
-                                core::ClientState& state);  // recommendation_list_page.cpp
-void RegisterRecommendationRuleDialog(kit::FormRegistry& forms,
-                                      core::ClientState& state);  // recommendation_rule_dialog.cpp
+// The registration of each window file, in the order RegisterSoftwareForms calls them.
+void RegisterSoftwareList(kit::FormRegistry& forms, core::ClientState& state);
+void RegisterSoftwareDialogs(kit::FormRegistry& forms, core::ClientState& state);
+void RegisterVersionList(kit::FormRegistry& forms, core::ClientState& state);
+void RegisterVersionDialogs(kit::FormRegistry& forms, core::ClientState& state);
+void RegisterAnnouncementDialog(kit::FormRegistry& forms, core::ClientState& state);
+void RegisterCoreDataDialog(kit::FormRegistry& forms, core::ClientState& state);
+void RegisterRegistrationRulesDialog(kit::FormRegistry& forms, core::ClientState& state);
+void RegisterBindingRulesDialog(kit::FormRegistry& forms, core::ClientState& state);
+void RegisterRecommendationList(kit::FormRegistry& forms, core::ClientState& state);
+void RegisterRecommendationRuleDialog(kit::FormRegistry& forms, core::ClientState& state);
 
 }  // namespace software
