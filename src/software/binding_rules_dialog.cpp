@@ -255,6 +255,7 @@ void RegisterBindingRulesDialog(kit::FormRegistry& forms, core::ClientState& sta
     ui::DialogSpec spec;
     spec.role = core::Role::Developer;
     spec.keepSelectedSoftwareAs = kSoftwareNumber;
+    spec.sampleSoftware = kSampleSoftwareNumber;
     spec.load = ui::DialogLoad{
         std::string(kBindingRulesPages.load), {ui::Raw("number", ui::Kept(kSoftwareNumber))}, {}, FillRules};
     spec.toastAt = kToastAt;

@@ -76,6 +76,12 @@ ui::DialogSpec RuleSpec() {
     spec.handOver = ui::HandOverRule::JsonObject;
     spec.members = {{kSoftwareNumber}, {"卡类"}, {"推荐人"}, {"充值人"}, {"充值方式"}, {"状态"}};
     spec.onCreated = ShowHandedOverRule;
+    spec.sampleHandOver = ui::HandOverText({{kSoftwareNumber, kSampleSoftwareNumber},
+                                            {"卡类", "1"},
+                                            {"推荐人", "1440"},
+                                            {"充值人", "720"},
+                                            {"充值方式", "首充赠送"},
+                                            {"状态", "开启"}});
     spec.toastAt = kToastAt;
     ui::DialogSubmit& save = spec.submits.emplace_back();
     save.button = "按钮_编辑";

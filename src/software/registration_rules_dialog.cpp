@@ -71,6 +71,7 @@ ui::DialogSpec RulesSpec() {
     ui::DialogSpec spec;
     spec.role = core::Role::Developer;
     spec.keepSelectedSoftwareAs = kSoftwareNumber;
+    spec.sampleSoftware = kSampleSoftwareNumber;
     spec.load = ui::DialogLoad{std::string(kRegistrationRulesPages.load),
                                {ui::Raw("number", ui::Kept(kSoftwareNumber))},
                                {},

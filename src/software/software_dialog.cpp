@@ -141,6 +141,7 @@ ui::DialogSpec DialogSpec(const Variant& variant) {
     std::vector<ui::Field> fields = RecordFields();
     if (variant.edit) {
         spec.keepSelectedSoftwareAs = kSoftwareNumber;
+        spec.sampleSoftware = kSampleSoftwareNumber;
         spec.load = ui::DialogLoad{std::string(kSoftwareRecordPages.load),
                                    {ui::Raw("number", ui::Kept(kSoftwareNumber))},
                                    {},

@@ -25,6 +25,8 @@ inline constexpr const char* kRecommendationRuleDialog = "RecommendationRuleDial
 
 // The member under which the per-software dialogs keep the software number they were opened for.
 inline constexpr const char* kSoftwareNumber = "程序编号";
+// The software the screenshots show the per-software dialogs for (the stand-in's first demo record).
+inline constexpr const char* kSampleSoftwareNumber = "1001";
 
 void RegisterSoftwareForms(kit::FormRegistry& forms, core::ClientState& state);
 

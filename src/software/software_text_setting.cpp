@@ -60,6 +60,7 @@ void RegisterTextSetting(kit::FormRegistry& forms, core::ClientState& state, con
     ui::DialogSpec spec;
     spec.role = core::Role::Developer;
     spec.keepSelectedSoftwareAs = kSoftwareNumber;
+    spec.sampleSoftware = kSampleSoftwareNumber;
     spec.onCreated = [&state, setting](kit::Window& dialog) { Load(dialog, state, setting); };
     spec.toastAt = kToastAt;
     ui::DialogSubmit& save = spec.submits.emplace_back();

@@ -94,6 +94,7 @@ void RegisterVersionList(kit::FormRegistry& forms, core::ClientState& state) {
     ui::DialogSpec spec;
     spec.role = core::Role::Developer;
     spec.keepSelectedSoftwareAs = kSoftwareNumber;
+    spec.sampleSoftware = kSampleSoftwareNumber;
     spec.closeControls = {};  // the close label reloads the software list first
     spec.list = VersionListSpec();
     spec.toastAt = kToastAt;
