@@ -95,18 +95,11 @@ TEST_P(TextSettingTest, ATextOverTheLimitIsRefusedAndAnEmptyTextIsSent) {
     std::string exact;
     for (std::size_t i = 0; i < c.limit / 2; ++i) exact += "字";  // exactly the limit in GBK bytes
     d.Type(dialog, c.box, exact);
-    const bool standinTakesIt = c.limit * 3 < 8192;
-    if (standinTakesIt) d.QueueReply(Role::Developer, c.pages.save, "-101");
+    d.QueueReply(Role::Developer, c.pages.save, "-101");
     d.ClearToasts();
     d.Click(dialog, c.button);
-    if (standinTakesIt) {
-        EXPECT_EQ(d.ToastTexts(), std::vector<std::string>{c.replies[1].toast});
-        EXPECT_TRUE(LastSent(c.pages.save).Value("data") == exact) << "the text at the limit is sent whole";
-    } else {
-        // The stand-in's HTTP library refuses form bodies over 8 KB before any page sees them, so
-        // the text at the limit is not refused here but fails at the stand-in.
-        EXPECT_EQ(d.ToastTexts(), std::vector<std::string>{c.replies.back().toast});
-    }
+    EXPECT_EQ(d.ToastTexts(), std::vector<std::string>{c.replies[1].toast});
+    EXPECT_TRUE(LastSent(c.pages.save).Value("data") == exact) << "the text at the limit is sent whole";
 
     d.Type(dialog, c.box, "");
     d.Click(dialog, c.button);
