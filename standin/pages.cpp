@@ -12,6 +12,7 @@ void RegisterAllPages(PageTable& table) {
     RegisterUserPages(table);
     RegisterInterfacePages(table);
     RegisterSoftwareExtraPages(table);
+    RegisterSoftwarePages(table);
 }
 
 }  // namespace standin

@@ -5,6 +5,7 @@
 #include "console/login_window.h"
 #include "users/users_forms.h"
 #include "software/interface_and_extra_forms.h"
+#include "software/software_forms.h"
 
 namespace console {
 
@@ -13,6 +14,7 @@ void RegisterAllForms(kit::FormRegistry& forms, core::ClientState& state) {
     cards::RegisterCardForms(forms, state);
     users::RegisterUserForms(forms, state);
     software::RegisterInterfaceAndExtraForms(forms, state);
+    software::RegisterSoftwareForms(forms, state);
     RegisterConsoleForms(forms, state);
 }
 

@@ -111,8 +111,12 @@ void LoadList(kit::Window& window, std::int64_t page) {
             window[spec.list].ClearRows();
             return;
         }
-        if (!spec.Paged() && spec.readRows) {
-            if (auto rows = spec.readRows(reply)) FillRows(window, spec, *rows);
+        if (spec.readRows) {
+            if (auto rows = spec.readRows(reply)) {
+                FillRows(window, spec, *rows);
+            } else if (rules.clearOnOtherReplies) {
+                window[spec.list].ClearRows();
+            }
             return;
         }
         if (!spec.Paged() && !rules.pageCountAfterRows) {

@@ -138,8 +138,9 @@ struct ListPageSpec {
     std::vector<ColumnSpec> columns;
     int rowFields = 1;
     ListReplyRules replies;
-    // A list without pages whose reply is not rows (a JSON object of named values ...) makes its
-    // rows from the reply here; nullopt leaves the list as it is.
+    // For a list whose reply is no list of rows (a JSON object of named values ...): reads the reply
+    // into rows of fields; nullopt when it holds none (the rows then stay, or are cleared as
+    // `replies` says). Such a list has no pages.
     std::function<std::optional<std::vector<std::vector<std::string>>>(const std::string& reply)> readRows;
 
     // Paging: the page label (none: the list has no pages and its reply is rows only) and the
