@@ -13,6 +13,7 @@ void SeedDemoData(StoreData& data) {
     SeedDemoEndUsers(data);
     SeedDemoSingleCodes(data);
     SeedDemoSoftwareExtras(data);
+    SeedDemoAgents(data);
 }
 
 }  // namespace standin

@@ -13,6 +13,7 @@ void RegisterAllPages(PageTable& table) {
     RegisterInterfacePages(table);
     RegisterSoftwareExtraPages(table);
     RegisterSoftwarePages(table);
+    RegisterAgentPages(table);
 }
 
 }  // namespace standin

@@ -17,6 +17,7 @@ void RegisterUserPages(PageTable& table);          // pages_users.cpp
 void RegisterInterfacePages(PageTable& table);     // pages_interfaces.cpp
 void RegisterSoftwareExtraPages(PageTable& table);  // pages_software_extras.cpp
 void RegisterSoftwarePages(PageTable& table);      // pages_software.cpp
+void RegisterAgentPages(PageTable& table);         // pages_agents.cpp
 
 // The path of the version page the upgrade check reads (served on the developer port).
 inline constexpr std::string_view kVersionPage = "zdvaou2wo23zxoy1";

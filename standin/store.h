@@ -11,6 +11,7 @@
 
 #include "core/service_call.h"
 #include "standin/account_data.h"
+#include "standin/agent_records.h"
 #include "standin/card_keys.h"
 #include "standin/end_users.h"
 #include "standin/home_data.h"
@@ -51,6 +52,7 @@ struct StoreData {
     EndUserData endUsers;        // end users, their logs, sessions and logins (end_users.h)
     SingleCodeData singleCodes;  // the single-code pages' data (single_codes.h)
     SoftwareExtrasData extras;  // interfaces, variables, feedback, agent software (software_extras.h)
+    AgentData agents;       // agents, their money and what they did (agent_records.h)
 
     RoleData& ForRole(core::Role role) { return role == core::Role::Developer ? developer : agent; }
 
