@@ -27,12 +27,6 @@ Caller IdentifyCaller(PageContext& context) {
     return caller;
 }
 
-std::optional<std::int64_t> NumberField(const RecordedRequest& request, std::string_view key) {
-    const std::string text = request.Value(key);
-    if (!core::IsDigitsOnly(text) || text.size() > 18) return std::nullopt;
-    return core::AsInteger(text);
-}
-
 bool CallerHasSoftware(PageContext& context, const Caller& caller, std::int64_t software) {
     const SoftwareData& records = context.data.software;
     const auto mine = caller.IsAgent() ? records.SoldBy(caller.userName) : records.OwnedBy(caller.userName);

@@ -23,8 +23,6 @@ struct Caller {
 };
 
 Caller IdentifyCaller(PageContext& context);
-// The field `key` when it is a decimal number (a software number, a position); none otherwise.
-std::optional<std::int64_t> NumberField(const RecordedRequest& request, std::string_view key);
 // Whether the caller owns (developer) or sells (agent) the software.
 bool CallerHasSoftware(PageContext& context, const Caller& caller, std::int64_t software);
 // The keys or codes a field names: one, or several each followed by "</f>".

@@ -65,10 +65,4 @@ std::string JoinFields(const std::vector<std::string>& fields) {
     return row;
 }
 
-std::optional<std::int64_t> NumberField(const RecordedRequest& request, std::string_view key) {
-    const std::string text = request.Value(key);
-    if (!core::IsDigitsOnly(text) || text.size() > 18) return std::nullopt;
-    return core::AsInteger(text);
-}
-
 }  // namespace standin

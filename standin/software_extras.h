@@ -112,8 +112,6 @@ std::string NewAlgorithmKey(std::mt19937_64& random);
 std::string PagedReply(const std::vector<std::string>& rows, std::int64_t page, std::size_t perPage);
 // Fields joined by "</f>".
 std::string JoinFields(const std::vector<std::string>& fields);
-// A field of digits only (at most 18) as a number; nullopt otherwise.
-std::optional<std::int64_t> NumberField(const RecordedRequest& request, std::string_view key);
 
 // The demo records: interfaces of the demo software (with algorithm pairs and an update waiting
 // for one of them), variables, feedback, the demo agent's software and applications, and the
