@@ -115,7 +115,10 @@ void AddLogins(SoftwareEndUsers& software, int count) {
             single ? kDemoSingleCodes[static_cast<std::size_t>(i) % kDemoSingleCodes.size()] : user.name;
         login.kind = single ? 2 : 1;
         login.version = "1.0." + std::to_string(1 + i % 4);
-        login.time = Time(2026, 11 + i / 30, 1 + i % 28, 8 + i % 14, i * 7 % 60, i * 11 % 60);
+        // One login a day from the first of November on, oldest first.
+        const int day = i % 61;
+        login.time = day < 30 ? Time(2026, 11, 1 + day, 8 + i % 14, i * 7 % 60, i * 11 % 60)
+                              : Time(2026, 12, day - 29, 8 + i % 14, i * 7 % 60, i * 11 % 60);
         login.ip = user.ip;
         login.machineCode = user.machineCode;
         login.agent = single ? "" : user.agent;

@@ -49,7 +49,7 @@ Caller IdentifyCaller(PageContext& context) {
     caller.known = true;
     caller.agent = context.request.role == Role::Agent;
     caller.userName = *owner;
-    const Account* account = context.data.ForRole(context.request.role).FindAccount(*owner);
+    const Account* account = context.TokenAccount();
     caller.displayName = account ? account->displayName : *owner;
     return caller;
 }
