@@ -41,7 +41,7 @@ class CardKeyCreateTest : public CardPageTest, public ::testing::WithParamInterf
     kit::Handle dialog_ = 0;
 };
 
-TEST_P(CardKeyCreateTest, OpensWithItsDefaultsOnThePagesSoftware) {
+TEST_P(CardKeyCreateTest, OpensWithItsDefaultsAndTheFirstSoftwarePicked) {
     const kit::Handle dialog = OpenDialog();
     EXPECT_EQ(d.Win(dialog).parent(), page_);
     const kit::Control& types = d.Ctl(dialog, "组合框_新增卡密_卡密类型");
