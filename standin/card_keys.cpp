@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ctime>
 
+#include "standin/single_codes.h"
+
 namespace standin {
 
 std::vector<CardKeyRecord>* CardKeyData::KeysOf(std::int64_t software) {
@@ -38,12 +40,7 @@ std::string NewKeyOfLength(std::mt19937_64& random, const std::string& prefix, s
 }
 
 std::string StandinNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
+    return DateTimeOfSeconds(static_cast<std::int64_t>(std::time(nullptr)));
 }
 
 }  // namespace standin

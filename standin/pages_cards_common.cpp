@@ -21,7 +21,7 @@ Caller IdentifyCaller(PageContext& context) {
     if (!owner) return caller;
     caller.known = true;
     caller.userName = *owner;
-    const Account* account = context.data.ForRole(context.request.role).FindAccount(*owner);
+    const Account* account = context.TokenAccount();
     caller.displayName = account ? account->displayName : *owner;
     if (context.request.role == core::Role::Agent) caller.agentName = caller.displayName;
     return caller;
@@ -92,7 +92,7 @@ std::string ChargeForGeneration(PageContext& context, const Caller& caller, cons
                                 std::size_t existing) {
     CardKeyData& cards = context.data.cardKeys;
     const GenerationRules& rules = cards.generation;
-    Account* account = context.data.ForRole(context.request.role).FindAccount(caller.userName);
+    Account* account = context.TokenAccount();
     if (!account) return "-103";
     std::int64_t costCents = 0;
     if (caller.IsAgent()) {

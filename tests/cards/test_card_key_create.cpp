@@ -41,7 +41,7 @@ class CardKeyCreateTest : public CardPageTest, public ::testing::WithParamInterf
     kit::Handle dialog_ = 0;
 };
 
-TEST_P(CardKeyCreateTest, OpensWithItsDefaultsOnThePagesSoftware) {
+TEST_P(CardKeyCreateTest, OpensWithItsDefaultsAndTheFirstSoftwarePicked) {
     const kit::Handle dialog = OpenDialog();
     EXPECT_EQ(d.Win(dialog).parent(), page_);
     const kit::Control& types = d.Ctl(dialog, "组合框_新增卡密_卡密类型");
@@ -204,6 +204,17 @@ INSTANTIATE_TEST_SUITE_P(BothConsoles, CardKeyCreateTest, ::testing::Values(Role
                          [](const auto& info) { return std::string(RoleName(info.param)); });
 
 // The stand-in's wallets and limits, as the operator meets them.
+
+// The wallet holds the price of two keys: three are refused, two are made and the dialog closes.
+void ThreeKeysAreTooDearButTwoAreBought(ConsoleDriver& d, kit::Handle dialog) {
+    d.Type(dialog, kCount, "3");
+    d.Click(dialog, kAdd);
+    EXPECT_EQ(d.LastToast(), "生成卡密失败,当前钱包余额不足.");
+    d.Type(dialog, kCount, "2");
+    d.Click(dialog, kAdd);
+    EXPECT_FALSE(d.IsOpen(dialog));
+}
+
 TEST_F(CardPageTest, PaidGenerationGoesBeyondTheFreeCountAndIsChargedToTheWallet) {
     OpenAs(Role::Developer);
     d.standin().service().store().With([](standin::StoreData& data) {
@@ -216,12 +227,7 @@ TEST_F(CardPageTest, PaidGenerationGoesBeyondTheFreeCountAndIsChargedToTheWallet
     d.Click(dialog, kAdd);
     EXPECT_EQ(d.LastToast(), "生成卡密失败,已达到最大生成数量.");
     d.Click(dialog, kPaid);
-    d.Type(dialog, kCount, "3");
-    d.Click(dialog, kAdd);
-    EXPECT_EQ(d.LastToast(), "生成卡密失败,当前钱包余额不足.");
-    d.Type(dialog, kCount, "2");
-    d.Click(dialog, kAdd);
-    EXPECT_FALSE(d.IsOpen(dialog));
+    ThreeKeysAreTooDearButTwoAreBought(d, dialog);
     EXPECT_NE(d.WindowOfForm(kKeyView), 0);
     d.standin().service().store().With([](standin::StoreData& data) {
         EXPECT_DOUBLE_EQ(data.developer.accounts.front().balance, 0.05);
@@ -239,12 +245,7 @@ TEST_F(CardPageTest, AnAgentBuysOnlyTheCardTypesItMayAtTheDevelopersPrice) {
     d.Click(dialog, kAdd);
     EXPECT_EQ(d.LastToast(), "生成卡密失败,没有购买此卡权限.");
     d.Select(dialog, "组合框_新增卡密_卡密类型", 1);  // 30.00 each
-    d.Type(dialog, kCount, "3");
-    d.Click(dialog, kAdd);
-    EXPECT_EQ(d.LastToast(), "生成卡密失败,当前钱包余额不足.");
-    d.Type(dialog, kCount, "2");
-    d.Click(dialog, kAdd);
-    EXPECT_FALSE(d.IsOpen(dialog));
+    ThreeKeysAreTooDearButTwoAreBought(d, dialog);
     d.standin().service().store().With(
         [](standin::StoreData& data) { EXPECT_DOUBLE_EQ(data.agent.accounts.front().balance, 0); });
 }
