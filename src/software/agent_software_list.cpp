@@ -7,9 +7,6 @@
 #include "software/interface_and_extra_pages.h"
 #include "software/interface_and_extra_parts.h"
 #include "ui/list_page.h"
-#include "ui/page_furniture.h"
-#include "ui/page_placement.h"
-#include "ui/palette.h"
 
 namespace software {
 namespace {
@@ -80,18 +77,7 @@ bool LoadAgentSoftwarePage(kit::Desktop& desktop, std::int64_t page) {
 }
 
 void RegisterAgentSoftwareList(kit::FormRegistry& forms, core::ClientState& state) {
-    ui::ListPageSpec spec = Spec();
-    kit::Form form(kAgentSoftwareListWindow, "代理软件列表", ui::kPageWidth, ui::kPageHeight);
-    form.Background(ui::palette::kPage);
-    form.Add(ui::BarButton(kApplyButton, 82, 66, "申请软件"));
-    form.Add(kit::ReportList(kList, ui::kPageListPlace).SetBorder(true));
-
-    ui::PageFurniture furniture;
-    furniture.word = kWord;
-    furniture.refresh = kit::Rect{10, ui::kBarTop, 66, ui::kBarHeight};
-    ui::AddPageFurniture(form, spec, furniture);
-    ui::AttachListPage(form, std::move(spec), state);
-    forms.Add(std::move(form));
+    RegisterAgentBarPage(forms, state, Spec(), {kAgentSoftwareListWindow, kWord, "申请软件"});
 }
 
 }  // namespace software

@@ -5,6 +5,7 @@
 
 #include "core/service_call.h"
 #include "kit/form.h"
+#include "ui/list_page_spec.h"
 
 namespace core {
 struct ClientState;
@@ -28,5 +29,15 @@ void RegisterErrorCodeWindow(kit::FormRegistry& forms, core::ClientState& state)
 // A caption at x 20, 80 wide, in the look of ui::AddCaptioned, for a box that ui::AddCaptioned does
 // not place (taller than a row, or a caption text with a leading space).
 kit::Control BoxCaption(const std::string& name, int top, const std::string& text);
+
+// An agent page of one paged list whose bar holds "刷新列表" and one button that opens a dialog
+// (the spec's first dialog button); its word names the page's furniture and is its title.
+struct AgentBarPage {
+    const char* form;
+    const char* word;
+    const char* buttonCaption;
+};
+void RegisterAgentBarPage(kit::FormRegistry& forms, core::ClientState& state, ui::ListPageSpec spec,
+                          const AgentBarPage& page);
 
 }  // namespace software

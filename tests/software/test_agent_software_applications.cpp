@@ -17,9 +17,7 @@ class ApplicationTest : public ExtraPageTest {
     kit::Handle Open() { return OpenPage(Role::Agent, "申请列表"); }
     kit::Handle OpenApply(kit::Handle page) {
         d.Click(page, kApply);
-        const kit::Handle dialog = d.WindowOfForm(software::kAgentApplyDialog);
-        EXPECT_NE(dialog, 0);
-        return dialog;
+        return Opened(software::kAgentApplyDialog);
     }
 };
 

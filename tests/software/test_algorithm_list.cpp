@@ -18,9 +18,7 @@ class AlgorithmListTest : public ExtraPageTest {
     kit::Handle OpenAlgorithms(int row) {
         const kit::Handle page = OpenPage(Role::Developer, "调用接口");
         d.ClickCell(page, kInterfaces, row, 10);
-        const kit::Handle dialog = d.WindowOfForm(software::kAlgorithmListDialog);
-        EXPECT_NE(dialog, 0);
-        return dialog;
+        return Opened(software::kAlgorithmListDialog);
     }
     std::vector<std::string> Ids(kit::Handle dialog) { return ColumnCells(dialog, kList, 2); }
 };

@@ -63,6 +63,13 @@ class ExtraPageTest : public ::testing::Test {
         return page_;
     }
 
+    // The window of a form that the last click opened.
+    kit::Handle Opened(const char* form) {
+        const kit::Handle window = d.WindowOfForm(form);
+        EXPECT_NE(window, 0) << form << " did not open";
+        return window;
+    }
+
     // The last request for a page, and all of them.
     standin::RecordedRequest Last(std::string_view page) {
         const auto requests = d.RequestsFor(page);

@@ -74,9 +74,7 @@ class InterfaceEditTest : public ExtraPageTest {
     kit::Handle OpenEditor(int row) {
         list_ = OpenPage(Role::Developer, "调用接口");
         d.ClickCell(list_, kList, row, 11);
-        const kit::Handle editor = d.WindowOfForm(software::kInterfaceEditDialog);
-        EXPECT_NE(editor, 0);
-        return editor;
+        return Opened(software::kInterfaceEditDialog);
     }
     // Opens the editor of an interface the list got from a queued reply row.
     kit::Handle OpenEditorOf(const std::string& row) {

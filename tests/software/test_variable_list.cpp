@@ -19,15 +19,11 @@ class VariableTest : public ExtraPageTest {
     kit::Handle Open() { return OpenPage(Role::Developer, "变量列表"); }
     kit::Handle OpenAdd(kit::Handle page) {
         d.Click(page, kAdd);
-        const kit::Handle dialog = d.WindowOfForm(software::kVariableAddDialog);
-        EXPECT_NE(dialog, 0);
-        return dialog;
+        return Opened(software::kVariableAddDialog);
     }
     kit::Handle OpenEdit(kit::Handle page, int row) {
         d.ClickCell(page, kList, row, 8);
-        const kit::Handle dialog = d.WindowOfForm(software::kVariableEditDialog);
-        EXPECT_NE(dialog, 0);
-        return dialog;
+        return Opened(software::kVariableEditDialog);
     }
     void Fill(kit::Handle dialog, const std::string& name, const std::string& data,
               const std::string& remark) {
