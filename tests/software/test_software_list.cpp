@@ -156,7 +156,9 @@ TEST_F(SoftwareListTest, DeleteAsksInThePagesPanelAndReloadsPageOneAfterASuccess
     EXPECT_EQ(LastSent(kSoftwareRecordPages.list).Value("page"), "1");
     EXPECT_EQ(d.Text(page, kSoftwarePageLabel), "当前显示第 1 页记录,共 2 页记录");
     d.standin().service().store().With([&](standin::StoreData& data) {
-        for (const auto& record : data.software.records) EXPECT_NE(std::to_string(record.number), number);
+        for (const auto& record : data.software.records) {
+            EXPECT_NE(std::to_string(record.number), number);
+        }
     });
 }
 
