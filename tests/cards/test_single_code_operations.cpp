@@ -197,12 +197,7 @@ TEST_P(SingleCodeOperationsTest, TheDialogCellsHandOverTheSoftwareAndTheCode) {
         EXPECT_FALSE(d.IsOpen(dialog));
     }
 
-    // The recharge log belongs to the end users: nothing opens while its form is not there.
-    const std::size_t windows = d.desktop().Enumerate().size();
-    d.ClickCell(page, kCodeList, 1, 9);
-    EXPECT_EQ(d.desktop().Enumerate().size(), windows);
-    kit::Form log = ui::DialogForm(CodeForm("UserRechargeLogDialog", role), "充值日志", 300, 200);
-    d.forms().Add(std::move(log));
+    // The recharge log is the end users' dialog, opened with the code as the user name.
     d.ClickCell(page, kCodeList, 1, 9);
     const kit::Handle opened = d.WindowOfForm(CodeForm("UserRechargeLogDialog", role));
     ASSERT_NE(opened, 0);

@@ -67,7 +67,7 @@ TEST_P(SingleCodeTimeTest, TheAmountIsReadAsTheServicesIntegerAndSentAsDigits) {
         {"abc", "0"},
         {"-3", "-3"},
         {"  +25", "25"},
-        {"１２", "0"},  // full-width digits are no digits
+        {"１２", "12"},  // full-width digits read as digits
         {"99999999999", "2147483647"},
         {"-99999999999", "-2147483648"},
         {"1.5", "1"},

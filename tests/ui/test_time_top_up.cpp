@@ -20,7 +20,8 @@ TEST(TimeAmountText, ReadsTheLeadingWholeNumberAndSaturatesAt32Bits) {
         {"1.5", "1"},
         {"-3", "-3"},
         {"  +25", "25"},
-        {"００７", "0"},  // full-width digits are no digits
+        {"００７", "7"},             // full-width digits
+        {"\xE3\x80\x80－８", "-8"},  // an ideographic space and a full-width minus
         {"2147483647", "2147483647"},
         {"2147483648", "2147483647"},
         {"-2147483649", "-2147483648"},
@@ -77,7 +78,7 @@ TEST_F(TimeTopUpPieces, OpenWithAllAndMinutesAndZeroAndSendTheCodesOfTheCheckedB
     EXPECT_FALSE(Ctl(dialog, "选择框_全部").checked());
     EXPECT_EQ(Read(ui::BatchScopeCode()), "3");
     EXPECT_EQ(Read(ui::TimeUnitCode()), "6") << "the groups do not touch each other";
-    Type(dialog, "编辑框_操作数值", "45分钟");
+    Type(dialog, "编辑框_操作数值", "４５分钟");
     EXPECT_EQ(Read(ui::TimeAmount()), "45");
 }
 
