@@ -9,6 +9,10 @@ void RegisterAllPages(PageTable& table) {
     RegisterSoftwareNamePages(table);
     RegisterAccountPages(table);
     RegisterAccountMoneyPages(table);
+    RegisterUserPages(table);
+    RegisterInterfacePages(table);
+    RegisterSoftwareExtraPages(table);
+    RegisterSoftwarePages(table);
     RegisterAgentPages(table);
 }
 
