@@ -25,12 +25,6 @@ bool IsCallers(const StoreData& data, const Caller& caller, std::int64_t softwar
                        [software](const SoftwareRecord* record) { return record->number == software; });
 }
 
-std::optional<std::int64_t> Number(const RecordedRequest& request, std::string_view key) {
-    const std::string text = request.Value(key);
-    if (!core::IsDigitsOnly(text) || text.size() > 18) return std::nullopt;
-    return core::AsInteger(text);
-}
-
 std::string SoftwareName(const StoreData& data, std::int64_t software) {
     for (const SoftwareRecord& record : data.software.records) {
         if (record.number == software) return record.name;

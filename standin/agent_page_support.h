@@ -1,6 +1,6 @@
 #pragma once
 // What the agent and finance pages of the stand-in share: who asks, whether a software is theirs,
-// reading numbers from a request and cutting a list into pages.
+// the list filters and cutting a list into pages.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,8 +24,6 @@ std::optional<Caller> CallerOf(PageContext& context, core::Role role);
 
 // Whether the software is the caller's: owned by the developer, sold by the agent.
 bool IsCallers(const StoreData& data, const Caller& caller, std::int64_t software);
-// A field of decimal digits (at most 18) as a number; nullopt for anything else.
-std::optional<std::int64_t> Number(const RecordedRequest& request, std::string_view key);
 std::string SoftwareName(const StoreData& data, std::int64_t software);
 
 // A name filter: "" and "全部" take every name.

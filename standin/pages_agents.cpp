@@ -48,7 +48,7 @@ bool MatchesFilters(const AgentRecord& agent, std::int64_t state, std::int64_t t
 std::string ListAgents(PageContext& context) {
     const std::optional<Caller> caller = CallerOf(context);
     const RecordedRequest& request = context.request;
-    const std::optional<std::int64_t> software = Number(request, "number");
+    const std::optional<std::int64_t> software = NumberField(request, "number");
     if (!caller || !software) return kBad;
     const std::string name = request.Value("name");
     const std::int64_t state = core::AsInteger(request.Value("state"));
@@ -87,8 +87,8 @@ struct Target {
 Target FindTarget(PageContext& context) {
     Target target;
     target.caller = CallerOf(context);
-    const std::optional<std::int64_t> software = Number(context.request, "number");
-    const std::optional<std::int64_t> number = Number(context.request, "agent");
+    const std::optional<std::int64_t> software = NumberField(context.request, "number");
+    const std::optional<std::int64_t> number = NumberField(context.request, "agent");
     if (!target.caller || !software || !number) {
         target.failure = kBad;
         return target;
@@ -167,8 +167,8 @@ void AddApprovedAgent(AgentData& agents, const AgentApplication& application) {
 
 std::string Decide(PageContext& context) {
     const std::optional<Caller> caller = CallerOf(context);
-    const std::optional<std::int64_t> software = Number(context.request, "number");
-    const std::optional<std::int64_t> id = Number(context.request, "apply");
+    const std::optional<std::int64_t> software = NumberField(context.request, "number");
+    const std::optional<std::int64_t> id = NumberField(context.request, "apply");
     const std::string decision = context.request.Value("state");
     if (!caller || !software || !id || (decision != "1" && decision != "2")) return kBad;
     const bool approve = decision == "1";
@@ -195,7 +195,7 @@ std::string Decide(PageContext& context) {
 
 std::string ListOperations(PageContext& context) {
     const std::optional<Caller> caller = CallerOf(context);
-    const std::optional<std::int64_t> software = Number(context.request, "number");
+    const std::optional<std::int64_t> software = NumberField(context.request, "number");
     if (!caller || !software) return kBad;
     const std::string name = context.request.Value("name");
     std::vector<std::string> rows;

@@ -40,7 +40,7 @@ struct Credit {
 Credit ReadCredit(PageContext& context) {
     Credit credit;
     credit.caller = CallerOf(context);
-    credit.software = Number(context.request, "number");
+    credit.software = NumberField(context.request, "number");
     credit.cents = PositiveCents(context.request.Value("money"));
     if (!credit.caller || !credit.software || credit.cents < 0) credit.failure = kBad;
     return credit;
@@ -48,7 +48,7 @@ Credit ReadCredit(PageContext& context) {
 
 // The caller's agent named by the request, able to take money; null (and the code) otherwise.
 AgentRecord* CreditedAgent(PageContext& context, const Credit& credit, std::string& failure) {
-    const std::optional<std::int64_t> number = Number(context.request, "agent");
+    const std::optional<std::int64_t> number = NumberField(context.request, "agent");
     if (!number) {
         failure = kBad;
         return nullptr;
@@ -115,8 +115,8 @@ std::string CreditRows(PageContext& context, const AgentRecord& agent) {
 
 std::string WalletLog(PageContext& context) {
     const std::optional<Caller> caller = CallerOf(context);
-    const std::optional<std::int64_t> software = Number(context.request, "number");
-    const std::optional<std::int64_t> number = Number(context.request, "agent");
+    const std::optional<std::int64_t> software = NumberField(context.request, "number");
+    const std::optional<std::int64_t> number = NumberField(context.request, "agent");
     if (!caller || !software || !number) return kBad;
     const AgentRecord* agent = context.data.agents.Find(*software, *number, caller->user);
     return agent ? CreditRows(context, *agent) : "-1";
@@ -124,7 +124,7 @@ std::string WalletLog(PageContext& context) {
 
 std::string OwnWalletLog(PageContext& context) {
     const std::optional<Caller> caller = CallerOf(context);
-    const std::optional<std::int64_t> software = Number(context.request, "number");
+    const std::optional<std::int64_t> software = NumberField(context.request, "number");
     if (!caller || !software) return kBad;
     const AgentRecord* own = context.data.agents.Own(*software, caller->user);
     return own ? CreditRows(context, *own) : "-1";
@@ -216,7 +216,7 @@ std::string KeysField(const std::vector<std::string>& keys) {
 
 std::string ListPurchases(PageContext& context) {
     const std::optional<Caller> caller = CallerOf(context);
-    const std::optional<std::int64_t> software = Number(context.request, "number");
+    const std::optional<std::int64_t> software = NumberField(context.request, "number");
     if (!caller || !software) return kBad;
     const std::string name = context.request.Value("agent");
     std::vector<std::string> rows;

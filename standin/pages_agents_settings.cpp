@@ -27,8 +27,8 @@ struct Target {
 Target FindTarget(PageContext& context) {
     Target target;
     target.caller = CallerOf(context);
-    target.software = Number(context.request, "number");
-    const std::optional<std::int64_t> number = Number(context.request, "agent");
+    target.software = NumberField(context.request, "number");
+    const std::optional<std::int64_t> number = NumberField(context.request, "agent");
     if (target.caller && target.software && number)
         target.agent = context.data.agents.Find(*target.software, *number, target.caller->user);
     return target;
@@ -70,7 +70,7 @@ std::optional<std::string> Whole(const std::string& text) {
 std::string SaveCardRule(PageContext& context) {
     const Target target = FindTarget(context);
     const RecordedRequest& request = context.request;
-    const std::optional<std::int64_t> card = Number(request, "card");
+    const std::optional<std::int64_t> card = NumberField(request, "card");
     const std::optional<std::string> price = Price(request.Value("price"));
     const std::optional<std::string> hours = Whole(request.Value("time"));
     const std::optional<std::string> count = Whole(request.Value("amo"));
@@ -101,7 +101,7 @@ std::string Permissions(PageContext& context) {
 
 std::string SetPermission(PageContext& context) {
     const Target target = FindTarget(context);
-    const std::optional<std::int64_t> id = Number(context.request, "id");
+    const std::optional<std::int64_t> id = NumberField(context.request, "id");
     const std::string state = context.request.Value("state");
     if (!target.caller || !target.software || !id || *id < 1 ||
         *id > static_cast<std::int64_t>(kAgentPermissions.size()) || (state != "0" && state != "1"))

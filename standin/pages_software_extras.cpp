@@ -131,8 +131,11 @@ std::string ListAgentSoftware(PageContext& context) {
     std::vector<std::string> rows;
     for (const SoftwareRecord* software : context.data.software.SoldBy(*agent)) {
         const AgentSoftwareRecord* mine = context.data.extras.FindAgentSoftware(*agent, software->number);
-        const AgentSoftwareRecord shown =
+        AgentSoftwareRecord shown =
             mine ? *mine : AgentSoftwareRecord{*agent, software->number, "", "0.00", 0, ""};
+        // The balance is the wallet that credits move (agent_records.h), where the agent has one.
+        if (const AgentRecord* wallet = context.data.agents.Own(software->number, *agent))
+            shown.balance = MoneyText(wallet->walletCents);
         rows.push_back(JoinFields({software->name, std::to_string(software->number), shown.superior,
                                    shown.balance, std::to_string(shown.state), shown.since}));
     }

@@ -56,14 +56,16 @@ inline std::vector<std::string> FieldNames(const standin::RecordedRequest& reque
 
 class AgentPageTest : public ::testing::Test {
   protected:
-    // Logs in as the role (unless its console is open) and opens the page of the navigation group `group`
-    // labelled `label`.
-    kit::Handle OpenAs(Role role, const std::string& group, const std::string& label) {
+    // Logs in as the role (unless its console is open) and opens the page of the navigation label
+    // `label`, unfolding its group first.
+    kit::Handle OpenAs(Role role, const std::string& label) {
         role_ = role;
         console_ = d.WindowOfForm(console::ConsoleFormName(role));
         if (console_ == 0) console_ = d.LogIn(role);
         EXPECT_NE(console_, 0) << "the " << RoleName(role) << " console did not open";
-        if (d.Text(console_, "标签_" + group + "_状态") == "+") d.Click(console_, "分组框_" + group);
+        const std::string group = d.Ctl(console_, "标签_" + label).parent();  // "分组框_<group>"
+        const std::string key = group.substr(std::string("分组框_").size());
+        if (d.Text(console_, "标签_" + key + "_状态") == "+") d.Click(console_, group);
         d.Click(console_, "标签_" + label);
         page_ = d.state().currentPage;
         EXPECT_TRUE(d.IsOpen(page_));

@@ -17,7 +17,7 @@ constexpr const char* kRefresh = "超级按钮_代理列表_刷新列表";
 
 class AgentListTest : public AgentPageTest {
   protected:
-    kit::Handle Open(Role role) { return OpenAs(role, "代理", "代理列表"); }
+    kit::Handle Open(Role role) { return OpenAs(role, "代理列表"); }
     std::string Cell(int row, int column) { return d.Ctl(page_, kList).Cell(row, column); }
     int RowCount() { return d.Ctl(page_, kList).rowCount(); }
     std::size_t ListLoads() { return RequestsFor(Pages(role_).agentList).size(); }

@@ -15,12 +15,12 @@ constexpr const char* kAgentNames = "组合框_代理购卡记录_代理名称";
 
 class OperationLogTest : public AgentPageTest {
   protected:
-    kit::Handle Open(Role role) { return OpenAs(role, "代理", "代理操作记录"); }
+    kit::Handle Open(Role role) { return OpenAs(role, "代理操作记录"); }
 };
 
 class PurchaseLogTest : public AgentPageTest {
   protected:
-    kit::Handle Open(Role role) { return OpenAs(role, "财务", "代理购卡记录"); }
+    kit::Handle Open(Role role) { return OpenAs(role, "代理购卡记录"); }
 };
 
 TEST_F(OperationLogTest, TheDeveloperFormFillsItsNicknamesOnceAndLoadsOnEveryChange) {
@@ -117,7 +117,7 @@ TEST_F(OperationLogTest, TheCopyGestureCopiesOnlyTheRemark) {
 }
 
 TEST_F(OperationLogTest, WhatATopAgentDoesToItsSubAgentsShowsInItsRecords) {
-    const kit::Handle agents = OpenAs(Role::Agent, "代理", "代理列表");
+    const kit::Handle agents = OpenAs(Role::Agent, "代理列表");
     const std::string nickname = d.Ctl(agents, "超级列表框_代理列表").Cell(1, 5);
     d.ClickCell(agents, "超级列表框_代理列表", 1, 6);
     d.Click(agents, kContinue);

@@ -12,7 +12,7 @@ constexpr const char* kFilter = "组合框_代理审核_审核状态";
 
 class AgentReviewTest : public AgentPageTest {
   protected:
-    kit::Handle Open(Role role) { return OpenAs(role, "代理", "代理审核"); }
+    kit::Handle Open(Role role) { return OpenAs(role, "代理审核"); }
     std::string Cell(int row, int column) { return d.Ctl(page_, kList).Cell(row, column); }
     int RowWith(int column, const std::string& text) { return RowIn(page_, kList, column, text); }
     // Three pages of one waiting application each.
@@ -71,7 +71,7 @@ TEST_P(ReviewBothConsoles, AnApprovedApplicantJoinsTheAgentList) {
     EXPECT_FALSE(d.Ctl(page, kList).CellEnabled(approved, 10));
 
     // The agent list names the new agent and shows it under the software it applied for.
-    const kit::Handle agents = OpenAs(role, "代理", "代理列表");
+    const kit::Handle agents = OpenAs(role, "代理列表");
     const auto select = [&](const std::string& combo, const std::string& text) {
         const auto& items = d.Ctl(agents, combo).items();
         for (std::size_t i = 0; i < items.size(); ++i)

@@ -18,7 +18,7 @@ class AgentSettingsTest : public AgentPageTest {
   protected:
     // Opens the agent list and, for its first row, the window of `column`.
     kit::Handle OpenForFirstAgent(Role role, int column, const char* form) {
-        const kit::Handle list = OpenAs(role, "代理", "代理列表");
+        const kit::Handle list = OpenAs(role, "代理列表");
         number_ = d.Ctl(list, kAgentList).Cell(1, 2);
         agent_ = d.Ctl(list, kAgentList).Cell(1, 3);
         d.ClickCell(list, kAgentList, 1, column);

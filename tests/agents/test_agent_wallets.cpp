@@ -24,7 +24,7 @@ constexpr const char* kSoftwarePage = "testsoftlist0001";
 
 class AgentWalletTest : public AgentPageTest {
   protected:
-    kit::Handle OpenAgentList(Role role) { return OpenAs(role, "代理", "代理列表"); }
+    kit::Handle OpenAgentList(Role role) { return OpenAs(role, "代理列表"); }
     int RowOfAgent(kit::Handle list, const std::string& number) { return RowIn(list, kAgentList, 3, number); }
     // The own credit dialog as the agent's software list opens it, with the console as parent.
     kit::Handle OpenOwnCredit(const std::string& number, const std::string& wallet) {
@@ -282,6 +282,31 @@ TEST_F(AgentWalletTest, AHandOverThatIsNoJsonClosesEveryWalletFormAtOnce) {
         EXPECT_FALSE(d.IsOpen(d.Open(form, console_))) << form;
         EXPECT_TRUE(d.Requests().empty()) << form;
     }
+}
+
+TEST_F(AgentWalletTest, TheAgentsSoftwareListShowsTheBalanceItsOwnCreditMoved) {
+    console_ = d.LogIn(Role::Agent);
+    const kit::Handle software = OpenAs(Role::Agent, "软件列表");
+    ASSERT_EQ(d.Win(software).form().name(), agents::kAgentSoftwareListWindow);
+    const int row = RowIn(software, "超级列表框_代理软件列表", 3, "1001");
+    ASSERT_NE(row, 0);
+    ASSERT_EQ(d.Ctl(software, "超级列表框_代理软件列表").Cell(row, 5), "358.50");
+
+    d.ClickCell(software, "超级列表框_代理软件列表", row, 8);
+    const kit::Handle credit = d.WindowOfForm(agents::kAgentWalletCreditDialog);
+    ASSERT_NE(credit, 0);
+    EXPECT_EQ(d.Text(credit, kWallet), "358.50");
+    d.Type(credit, kAmount, "10");
+    d.Click(credit, "按钮_充值");
+    EXPECT_EQ(d.LastToast(), "代理充值成功");
+    EXPECT_FALSE(d.IsOpen(credit));
+    EXPECT_EQ(d.Ctl(software, "超级列表框_代理软件列表").Cell(row, 5), "368.50");
+
+    d.ClickCell(software, "超级列表框_代理软件列表", row, 9);
+    const kit::Handle log = d.WindowOfForm(agents::kAgentWalletLogWindow);
+    ASSERT_NE(log, 0);
+    EXPECT_EQ(Column(log, kLogList, 5)[0], "10.00");
+    EXPECT_EQ(Column(log, kLogList, 4)[0], "358.50");
 }
 
 }  // namespace

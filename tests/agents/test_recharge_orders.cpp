@@ -16,7 +16,7 @@ constexpr const char* kNext = "按钮_充值记录_下一页";
 
 class RechargeOrderTest : public AgentPageTest {
   protected:
-    kit::Handle Open(Role role) { return OpenAs(role, "财务", "充值记录"); }
+    kit::Handle Open(Role role) { return OpenAs(role, "充值记录"); }
     std::string Cell(int row, int column) { return d.Ctl(page_, kList).Cell(row, column); }
     int RowWith(int column, const std::string& text) { return RowIn(page_, kList, column, text); }
     // A page of four orders, one of each status and one of an unknown status, on page `page` of 3.
