@@ -97,7 +97,7 @@ TEST_F(AgentSoftwareTest, TheWalletCellsHandTheRowToTheAgentsOwnWalletWindowsOnT
 
     // A credit reloads the list at the page it shows, with the new balance.
     d.standin().service().store().With([](standin::StoreData& data) {
-        data.extras.FindAgentSoftware("demo_agent", 1001)->balance = "458.50";
+        data.agents.Own(1001, "demo_agent")->walletCents = 45850;  // the wallet credits move
     });
     const std::size_t loads = Count(pages::kAgentSoftwareList);
     d.Click(credit, "按钮_充值");
