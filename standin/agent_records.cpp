@@ -1,5 +1,7 @@
 #include "standin/agent_records.h"
 
+#include <algorithm>
+
 #include "standin/card_keys.h"
 
 namespace standin {
@@ -27,6 +29,14 @@ void AgentData::Credit(AgentRecord& agent, std::int64_t cents, std::string remar
 void AgentData::Note(const AgentRecord& agent, std::string remark) {
     operations.push_back(
         {agent.software, agent.userName, agent.nickname, agent.superior, StandinNow(), std::move(remark)});
+}
+
+void AgentData::AddApplication(std::int64_t software, std::string applicant, std::string nickname,
+                               std::string reviewer, std::string reason) {
+    std::int64_t id = 1;
+    for (const AgentApplication& known : applications) id = std::max(id, known.id + 1);
+    applications.push_back({software, id, std::move(applicant), std::move(nickname), std::move(reviewer), 0,
+                            StandinNow(), "", std::move(reason)});
 }
 
 std::string MoneyText(std::int64_t cents) {

@@ -111,10 +111,10 @@ struct CardPurchase {
 struct AgentData {
     std::vector<AgentRecord> agents;  // in the order the lists show them
     std::vector<AgentApplication> applications;
-    std::vector<OperationRecord> operations;           // newest last
-    std::vector<WalletCredit> credits;                 // newest last
-    std::vector<RechargeOrder> orders;                 // newest last
-    std::vector<CardPurchase> purchases;               // newest last
+    std::vector<OperationRecord> operations;  // newest last
+    std::vector<WalletCredit> credits;        // newest last
+    std::vector<RechargeOrder> orders;        // newest last
+    std::vector<CardPurchase> purchases;      // newest last
     std::int64_t nextAgentNumber = 40001;
 
     // The cooperation of agent `number` on `software` under `superior`; null when there is none.
@@ -125,6 +125,10 @@ struct AgentData {
     void Credit(AgentRecord& agent, std::int64_t cents, std::string remark);
     // Records what an agent did.
     void Note(const AgentRecord& agent, std::string remark);
+    // A waiting application of `applicant` to sell `software`, addressed to `reviewer`, under the
+    // next free id.
+    void AddApplication(std::int64_t software, std::string applicant, std::string nickname,
+                        std::string reviewer, std::string reason);
 };
 
 // Money as the service writes it: "1250.00".

@@ -13,6 +13,8 @@
 #include "standin/agent_page_support.h"
 #include "standin/card_keys.h"
 #include "standin/pages.h"
+#include "standin/software_extras.h"
+#include "standin/software_records.h"
 #include "standin/store.h"
 
 namespace standin {
@@ -148,8 +150,9 @@ std::string ListApplications(PageContext& context, const std::optional<Caller>& 
 }
 
 // The applicant becomes the reviewer's agent on the software (with the agent number it already has
-// elsewhere, or a new one).
-void AddApprovedAgent(AgentData& agents, const AgentApplication& application) {
+// elsewhere, or a new one) and sells it.
+void AddApprovedAgent(StoreData& data, const AgentApplication& application) {
+    AgentData& agents = data.agents;
     AgentRecord agent;
     agent.software = application.software;
     agent.number = agents.nextAgentNumber;
@@ -163,6 +166,12 @@ void AddApprovedAgent(AgentData& agents, const AgentApplication& application) {
     agent.since = application.reviewedAt;
     agent.permissions[0] = true;
     agents.agents.push_back(agent);
+    for (SoftwareRecord& software : data.software.records) {
+        if (software.number != application.software) continue;
+        if (std::find(software.agents.begin(), software.agents.end(), application.applicant) ==
+            software.agents.end())
+            software.agents.push_back(application.applicant);
+    }
 }
 
 std::string Decide(PageContext& context) {
@@ -187,7 +196,13 @@ std::string Decide(PageContext& context) {
     }
     application->state = approve ? 1 : 2;
     application->reviewedAt = StandinNow();
-    if (approve) AddApprovedAgent(agents, *application);
+    if (approve) AddApprovedAgent(context.data, *application);
+    // The applicant's own list of applications shows the decision too.
+    for (ApplicationRecord& own : context.data.extras.applications) {
+        if (own.agent != application->applicant || own.software != *software || own.state != 0) continue;
+        own.state = application->state;
+        own.reviewedAt = application->reviewedAt;
+    }
     return "1";
 }
 

@@ -179,6 +179,10 @@ std::string Apply(PageContext& context) {
     if (extras.closedToAgents.count(software->number)) return "-105";
     extras.applications.push_back(
         {*agent, software->number, software->name, 0, StandinNow(), "", context.request.Value("data")});
+    // The developer reviews it among the applications of its agents (agent_records.h).
+    const Account* account = context.TokenAccount();
+    context.data.agents.AddApplication(software->number, *agent, account ? account->displayName : *agent,
+                                       software->developer, context.request.Value("data"));
     return "1";
 }
 

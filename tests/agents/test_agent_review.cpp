@@ -1,7 +1,13 @@
 // The review of agent applications: the list read from the developer service by both consoles, the
 // state filter, action cells only for waiting applications, the decision sent to the console's own
 // service with its replies, and an approved applicant in the agent list.
+#include <algorithm>
+
 #include "agent_page_fixture.h"
+#include "core/protocol.h"
+#include "software/interface_and_extra_pages.h"
+#include "standin/demo_data.h"
+#include "standin/store.h"
 
 namespace agents_tests {
 namespace {
@@ -86,6 +92,38 @@ TEST_P(ReviewBothConsoles, AnApprovedApplicantJoinsTheAgentList) {
 
 INSTANTIATE_TEST_SUITE_P(Review, ReviewBothConsoles, ::testing::Values(Role::Developer, Role::Agent),
                          [](const auto& info) { return std::string(RoleName(info.param)); });
+
+TEST_F(AgentReviewTest, AnApplicationFromTheAgentConsoleIsReviewedByTheDeveloperAndShownToTheAgent) {
+    // The demo agent applies for the demo test software (1003) from its console.
+    d.LogIn(Role::Agent);
+    core::FormBody apply(d.state().login.token);
+    apply.Raw("number", "1003").Encoded("data", "想代理测试版");
+    ASSERT_EQ(core::PostPage(d.state(), Role::Agent, software::pages::kAgentApply, apply), "1");
+
+    const kit::Handle page = Open(Role::Developer);
+    int row = RowWith(9, "想代理测试版");
+    for (int pages = 0; row == 0 && pages < 5; ++pages) {
+        d.Click(page, "按钮_审核列表_下一页");
+        row = RowWith(9, "想代理测试版");
+    }
+    ASSERT_NE(row, 0);
+    EXPECT_EQ(Cell(row, 4), "演示测试版");
+    EXPECT_EQ(Cell(row, 6), "等待审核");
+    d.ClickCell(page, kList, row, 10);
+    d.Click(page, kContinue);
+    EXPECT_EQ(d.LastToast(), "代理已通过审核.");
+
+    // The agent's own applications show the decision, and it now sells the software.
+    d.standin().service().store().With([](standin::StoreData& data) {
+        const std::string agent(standin::kDemoAgentUser);
+        const auto& own = data.extras.applications;
+        EXPECT_TRUE(std::any_of(own.begin(), own.end(), [&](const auto& a) {
+            return a.agent == agent && a.software == 1003 && a.state == 1 && !a.reviewedAt.empty();
+        }));
+        const auto sold = data.software.SoldBy(agent);
+        EXPECT_TRUE(std::any_of(sold.begin(), sold.end(), [](const auto* s) { return s->number == 1003; }));
+    });
+}
 
 TEST_F(AgentReviewTest, StatesBecomeTextsAndOnlyWaitingApplicationsTakeDecisions) {
     d.QueueReply(Role::Developer, Pages(Role::Developer).reviewList,
