@@ -1,10 +1,12 @@
 // Reading a large list reply: 10,000 rows of 9 cells, as a card-key list page might return.
 #include <benchmark/benchmark.h>
+#include <iconv.h>
 
 #include <string>
 
 #include "core/protocol.h"
 #include "core/text_codec.h"
+#include "goals.h"
 
 namespace {
 
@@ -12,9 +14,9 @@ constexpr int kRows = 10000;
 constexpr int kFields = 9;
 
 // The reply as UTF-8 text: mixed ASCII keys, Chinese names and dates, like a card-key list.
-std::string ListReplyText() {
+std::string ListReplyText(int rows = kRows) {
     std::string text;
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < rows; ++row) {
         if (row > 0) text += "</h>";
         const std::string cells[kFields] = {
             std::to_string(row + 1),
@@ -70,4 +72,58 @@ void BM_ReplyTextOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplyTextOnly)->Unit(benchmark::kMillisecond);
 
+// The baseline: one plain iconv pass from GBK to UTF-8 over the same bytes, into a buffer that
+// is already there.
+class IconvPass {
+  public:
+    explicit IconvPass(const std::string& bytes)
+        : bytes_(bytes), out_(bytes.size() * 2, '\0'), cd_(iconv_open("UTF-8", "GBK")) {}
+    ~IconvPass() { iconv_close(cd_); }
+    IconvPass(const IconvPass&) = delete;
+    IconvPass& operator=(const IconvPass&) = delete;
+    void Run() {
+        char* in = bytes_.data();
+        std::size_t inLeft = bytes_.size();
+        char* out = out_.data();
+        std::size_t outLeft = out_.size();
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        iconv(cd_, &in, &inLeft, &out, &outLeft);
+        benchmark::DoNotOptimize(out_.data());
+    }
+
+  private:
+    std::string bytes_;
+    std::string out_;
+    iconv_t cd_;
+};
+
+void BM_IconvPass(benchmark::State& state) {
+    IconvPass pass(core::ToGbk(ListReplyText()));
+    for (auto _ : state) pass.Run();
+}
+BENCHMARK(BM_IconvPass)->Unit(benchmark::kMillisecond);
+
+double ReadRatio(int rows, int pairs) {
+    const std::string bytes = core::ToGbk(ListReplyText(rows));
+    IconvPass pass(bytes);
+    return bench::MedianRatio(
+        [&] {
+            core::ListPageData page;
+            bool ok = core::ReadListPage(core::ReplyText(bytes), page);
+            benchmark::DoNotOptimize(ok);
+        },
+        [&] { pass.Run(); }, pairs);
+}
+
 }  // namespace
+
+namespace bench {
+
+std::vector<Goal> ReplyGoals() {
+    return {
+        {"read_reply_10000_rows", 2.0, [] { return ReadRatio(kRows, 31); }},
+        {"read_reply_100000_rows", 2.0, [] { return ReadRatio(10 * kRows, 11); }},
+    };
+}
+
+}  // namespace bench
