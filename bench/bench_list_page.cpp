@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 
+#include <memory>
 #include <string>
 
 #include "core/protocol.h"
@@ -38,7 +39,7 @@ std::string ListReplyText(int rows = kRows) {
 }
 
 void BM_ReadListPage(benchmark::State& state) {
-    const std::string reply = ListReplyText();
+    const std::string reply = ListReplyText(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         core::ListPageData page;
         bool ok = core::ReadListPage(reply, page);
@@ -47,11 +48,11 @@ void BM_ReadListPage(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(reply.size()));
 }
-BENCHMARK(BM_ReadListPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadListPage)->Arg(kRows)->Arg(10 * kRows)->Unit(benchmark::kMillisecond);
 
 // From the GBK bytes on the wire: decode the reply text, then split it.
 void BM_ReplyBytesToListPage(benchmark::State& state) {
-    const std::string bytes = core::ToGbk(ListReplyText());
+    const std::string bytes = core::ToGbk(ListReplyText(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         core::ListPageData page;
         bool ok = core::ReadListPage(core::ReplyText(bytes), page);
@@ -60,48 +61,48 @@ void BM_ReplyBytesToListPage(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(BM_ReplyBytesToListPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplyBytesToListPage)->Arg(kRows)->Arg(10 * kRows)->Unit(benchmark::kMillisecond);
 
 void BM_ReplyTextOnly(benchmark::State& state) {
-    const std::string bytes = core::ToGbk(ListReplyText());
+    const std::string bytes = core::ToGbk(ListReplyText(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         std::string text = core::ReplyText(bytes);
         benchmark::DoNotOptimize(text.data());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(BM_ReplyTextOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplyTextOnly)->Arg(kRows)->Arg(10 * kRows)->Unit(benchmark::kMillisecond);
 
-// The baseline: one plain iconv pass from GBK to UTF-8 over the same bytes, into a buffer that
-// is already there.
+// The baseline: one plain iconv pass from GBK to UTF-8 over the same bytes, into a buffer of the
+// largest size the text can take (allocated, not filled, for each pass).
 class IconvPass {
   public:
-    explicit IconvPass(const std::string& bytes)
-        : bytes_(bytes), out_(bytes.size() * 2, '\0'), cd_(iconv_open("UTF-8", "GBK")) {}
+    explicit IconvPass(const std::string& bytes) : bytes_(bytes), cd_(iconv_open("UTF-8", "GBK")) {}
     ~IconvPass() { iconv_close(cd_); }
     IconvPass(const IconvPass&) = delete;
     IconvPass& operator=(const IconvPass&) = delete;
     void Run() {
+        const std::size_t room = bytes_.size() * 3 / 2 + 16;  // a GBK character takes at most 3/2 of its bytes
+        std::unique_ptr<char[]> text(new char[room]);
         char* in = bytes_.data();
         std::size_t inLeft = bytes_.size();
-        char* out = out_.data();
-        std::size_t outLeft = out_.size();
+        char* out = text.get();
+        std::size_t outLeft = room;
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         iconv(cd_, &in, &inLeft, &out, &outLeft);
-        benchmark::DoNotOptimize(out_.data());
+        benchmark::DoNotOptimize(text.get());
     }
 
   private:
     std::string bytes_;
-    std::string out_;
     iconv_t cd_;
 };
 
 void BM_IconvPass(benchmark::State& state) {
-    IconvPass pass(core::ToGbk(ListReplyText()));
+    IconvPass pass(core::ToGbk(ListReplyText(static_cast<int>(state.range(0)))));
     for (auto _ : state) pass.Run();
 }
-BENCHMARK(BM_IconvPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IconvPass)->Arg(kRows)->Arg(10 * kRows)->Unit(benchmark::kMillisecond);
 
 double ReadRatio(int rows, int pairs) {
     const std::string bytes = core::ToGbk(ListReplyText(rows));

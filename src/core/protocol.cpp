@@ -51,15 +51,34 @@ ActionOutcome ReadActionReply(std::string_view reply, const ActionMessages& mess
 
 namespace {
 
-// The fields of one row. Unlike a plain split, an empty last field is kept: a record whose last
-// member is empty ("...</f>") still has all its fields, and a list does not drop it as too short.
-std::vector<std::string> RowFields(std::string_view row) {
-    std::vector<std::string_view> cells = SplitViews(row, kFieldSeparator);
-    std::vector<std::string> fields(cells.begin(), cells.end());
-    if (row.size() >= kFieldSeparator.size() &&
-        row.substr(row.size() - kFieldSeparator.size()) == kFieldSeparator)
-        fields.emplace_back();
-    return fields;
+// Calls `piece` with each piece of `text` between the separators, as SplitViews splits it: none
+// for an empty text, and no empty last piece.
+template <class F>
+void EachPiece(std::string_view text, std::string_view separator, F&& piece) {
+    if (text.empty()) return;
+    std::size_t from = 0;
+    for (std::size_t found; (found = text.find(separator, from)) != std::string_view::npos;
+         from = found + separator.size())
+        piece(text.substr(from, found - from));
+    if (from < text.size()) piece(text.substr(from));
+}
+
+// The rows of a list text, each split at "</f>". With keepEmptyLast, a row that ends in "</f>"
+// keeps its empty last field (a record whose last member is empty still has all its fields, so a
+// list does not drop it as too short). A reply of thousands of rows is read with one allocation
+// per row and per long field: the fields of a row are found first, then copied out at once.
+std::vector<std::vector<std::string>> SplitRows(std::string_view text, bool keepEmptyLast) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string_view> fields;  // of the row being read; its room is kept for the next
+    EachPiece(text, kRowSeparator, [&](std::string_view row) {
+        fields.clear();
+        EachPiece(row, kFieldSeparator, [&](std::string_view field) { fields.push_back(field); });
+        if (keepEmptyLast && row.size() >= kFieldSeparator.size() &&
+            row.substr(row.size() - kFieldSeparator.size()) == kFieldSeparator)
+            fields.emplace_back();
+        rows.emplace_back(fields.begin(), fields.end());
+    });
+    return rows;
 }
 
 }  // namespace
@@ -69,21 +88,27 @@ bool ReadListPage(std::string_view reply, ListPageData& out,
     for (std::string_view code : noChangeCodes) {
         if (reply == code) return false;
     }
-    std::vector<std::string_view> parts = SplitViews(reply, kPageSeparator);
-    if (parts.size() != 2) return false;
+    // Exactly two parts at "</y>", as SplitViews counts them: an empty remainder after the last
+    // "</y>" is no part of its own.
+    const std::size_t cut = reply.find(kPageSeparator);
+    if (cut == std::string_view::npos) return false;
+    const std::string_view rows = reply.substr(0, cut);
+    std::string_view pageCount = reply.substr(cut + kPageSeparator.size());
+    if (const std::size_t second = pageCount.find(kPageSeparator); second != std::string_view::npos) {
+        if (second + kPageSeparator.size() != pageCount.size()) return false;
+        pageCount = pageCount.substr(0, second);
+    } else if (pageCount.empty()) {
+        return false;
+    }
     ListPageData page;
-    page.rows = ReadListRows(parts[0]);
-    page.pageCount = std::string(parts[1]);
+    page.rows = ReadListRows(rows);
+    page.pageCount = std::string(pageCount);
     out = std::move(page);
     return true;
 }
 
 std::vector<std::vector<std::string>> ReadListRows(std::string_view rowsPart) {
-    std::vector<std::string_view> rows = SplitViews(rowsPart, kRowSeparator);
-    std::vector<std::vector<std::string>> read;
-    read.reserve(rows.size());
-    for (std::string_view row : rows) read.push_back(RowFields(row));
-    return read;
+    return SplitRows(rowsPart, true);
 }
 
 bool IsBareReplyCode(std::string_view reply) {
@@ -97,12 +122,7 @@ bool IsBareReplyCode(std::string_view reply) {
 }
 
 std::vector<std::vector<std::string>> ReadRows(std::string_view text) {
-    std::vector<std::vector<std::string>> rows;
-    for (std::string_view row : SplitViews(text, kRowSeparator)) {
-        std::vector<std::string_view> cells = SplitViews(row, kFieldSeparator);
-        rows.emplace_back(cells.begin(), cells.end());
-    }
-    return rows;
+    return SplitRows(text, false);
 }
 
 std::string PageLabelText(std::string_view page, std::string_view pages) {

@@ -116,6 +116,8 @@ TEST(ListPage, EdgeShapesThatStillRead) {
         {"a</f>b</h></y>1", {{"a", "b"}}, "1"},
         {"a</h></h>b</y>2", {{"a"}, {}, {"b"}}, "2"},
         {"x</y> 5\r\n", {{"x"}}, " 5\r\n"},  // the page count is passed on unchanged
+        {"a</y></y>", {{"a"}}, ""},       // an empty second part, then an empty remainder
+        {"</f></h>a</f>b</f></h></f></y>1", {{"", ""}, {"a", "b", ""}, {"", ""}}, "1"},
     };
     for (const auto& c : cases) {
         ListPageData page;
@@ -138,6 +140,8 @@ TEST(ListPage, ReadRowsWithoutPageCount) {
     EXPECT_EQ(ReadRows("1</f>软件A</h>2</f>软件B"), (Rows{{"1", "软件A"}, {"2", "软件B"}}));
     EXPECT_EQ(ReadRows("a</f>b</f>c"), (Rows{{"a", "b", "c"}}));
     EXPECT_EQ(ReadRows(""), Rows{});
+    // Without a page count, a row ending in "</f>" has no empty last field.
+    EXPECT_EQ(ReadRows("a</f></h></f>b</h>"), (Rows{{"a"}, {"", "b"}}));
 }
 
 TEST(PageLabel, TextAndReadBack) {
