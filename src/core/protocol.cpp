@@ -1,5 +1,8 @@
 #include "core/protocol.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/json_object.h"
 #include "core/text_codec.h"
 #include "core/text_ops.h"
@@ -51,33 +54,44 @@ ActionOutcome ReadActionReply(std::string_view reply, const ActionMessages& mess
 
 namespace {
 
-// Calls `piece` with each piece of `text` between the separators, as SplitViews splits it: none
-// for an empty text, and no empty last piece.
-template <class F>
-void EachPiece(std::string_view text, std::string_view separator, F&& piece) {
-    if (text.empty()) return;
-    std::size_t from = 0;
-    for (std::size_t found; (found = text.find(separator, from)) != std::string_view::npos;
-         from = found + separator.size())
-        piece(text.substr(from, found - from));
-    if (from < text.size()) piece(text.substr(from));
-}
-
-// The rows of a list text, each split at "</f>". With keepEmptyLast, a row that ends in "</f>"
-// keeps its empty last field (a record whose last member is empty still has all its fields, so a
-// list does not drop it as too short). A reply of thousands of rows is read with one allocation
-// per row and per long field: the fields of a row are found first, then copied out at once.
+// The rows of a list text: rows joined by "</h>", fields by "</f>", split as SplitViews splits
+// (no row for an empty text, no empty last row, no empty last field). With keepEmptyLast, a row
+// that ends in "</f>" keeps its empty last field (a record whose last member is empty still has
+// all its fields, so a list does not drop it as too short).
+//
+// A reply of thousands of rows is read in one pass over its separators (every "<" in the text),
+// with one allocation per row and per long field: the fields of a row are found first, then
+// copied out at once.
 std::vector<std::vector<std::string>> SplitRows(std::string_view text, bool keepEmptyLast) {
+    static_assert(kRowSeparator.size() == 4 && kFieldSeparator.size() == 4);
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string_view> fields;  // of the row being read; its room is kept for the next
-    EachPiece(text, kRowSeparator, [&](std::string_view row) {
-        fields.clear();
-        EachPiece(row, kFieldSeparator, [&](std::string_view field) { fields.push_back(field); });
-        if (keepEmptyLast && row.size() >= kFieldSeparator.size() &&
-            row.substr(row.size() - kFieldSeparator.size()) == kFieldSeparator)
+    const char* const end = text.data() + text.size();
+    const char* rowStart = text.data();
+    const char* fieldStart = rowStart;
+    const auto endRow = [&](const char* rowEnd) {
+        if (fieldStart < rowEnd)
+            fields.emplace_back(fieldStart, static_cast<std::size_t>(rowEnd - fieldStart));
+        else if (keepEmptyLast && fieldStart != rowStart)  // the row ends in "</f>"
             fields.emplace_back();
         rows.emplace_back(fields.begin(), fields.end());
-    });
+        fields.clear();
+    };
+    for (const char* at = rowStart; at < end;) {
+        at = static_cast<const char*>(std::memchr(at, '<', static_cast<std::size_t>(end - at)));
+        if (!at) break;
+        const std::string_view here(at, std::min<std::size_t>(4, static_cast<std::size_t>(end - at)));
+        if (here == kFieldSeparator) {
+            fields.emplace_back(fieldStart, static_cast<std::size_t>(at - fieldStart));
+            fieldStart = at += 4;
+        } else if (here == kRowSeparator) {
+            endRow(at);
+            rowStart = fieldStart = at += 4;
+        } else {
+            ++at;
+        }
+    }
+    if (rowStart < end) endRow(end);
     return rows;
 }
 
