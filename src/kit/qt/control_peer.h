@@ -70,4 +70,7 @@ class ControlPeer {
 
 std::unique_ptr<ControlPeer> MakePeer(const PeerSite& site, const Control& control);
 
+// Gives the widget the control's place and size (a negative size counts as 0).
+void Place(QWidget* widget, const Rect& r);
+
 }  // namespace kit::qt
