@@ -82,7 +82,8 @@ class IconvPass {
     IconvPass(const IconvPass&) = delete;
     IconvPass& operator=(const IconvPass&) = delete;
     void Run() {
-        const std::size_t room = bytes_.size() * 3 / 2 + 16;  // a GBK character takes at most 3/2 of its bytes
+        const std::size_t room =
+            bytes_.size() * 3 / 2 + 16;  // a GBK character takes at most 3/2 of its bytes
         std::unique_ptr<char[]> text(new char[room]);
         char* in = bytes_.data();
         std::size_t inLeft = bytes_.size();

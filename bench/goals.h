@@ -19,7 +19,8 @@ double SecondsOf(const std::function<void()>& work);
 // The median of the ratios a/b of `pairs` pairs of runs taken in turn (a, b, a, b ...) after
 // `warmUps` unmeasured pairs, so that a machine whose speed drifts compares each a with a b of
 // the same moment.
-double MedianRatio(const std::function<void()>& a, const std::function<void()>& b, int pairs, int warmUps = 2);
+double MedianRatio(const std::function<void()>& a, const std::function<void()>& b, int pairs,
+                   int warmUps = 2);
 
 // The goals of the reply reader (bench_list_page.cpp).
 std::vector<Goal> ReplyGoals();

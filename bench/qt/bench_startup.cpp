@@ -1,11 +1,10 @@
 // Start-up: the console from its start to the first paint of its login window, against a bare Qt
 // window of the same size that ends at its first paint. Both are whole programs, run in turn.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <chrono>
 #include <condition_variable>

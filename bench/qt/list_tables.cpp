@@ -17,8 +17,9 @@ struct Column {
     const char* title;
     int width;
 };
-constexpr Column kColumns[] = {{"序号", 50},  {"卡密", 210},   {"卡类", 60},  {"软件", 100}, {"创建时间/使用时间", 140},
-                               {"状态", 80}, {"使用者", 80}, {"备注", 200}, {"操作", 50}};
+constexpr Column kColumns[] = {
+    {"序号", 50}, {"卡密", 210},  {"卡类", 60},  {"软件", 100}, {"创建时间/使用时间", 140},
+    {"状态", 80}, {"使用者", 80}, {"备注", 200}, {"操作", 50}};
 
 }  // namespace
 
@@ -28,9 +29,10 @@ Rows PageRows(int rows, int page) {
     for (int r = 0; r < rows; ++r) {
         const int n = page * rows + r;
         out.push_back({std::to_string(r + 1), "K" + std::to_string(1000000 + n) + "ABCDEFGHJKLMN", "月卡",
-                       "测试软件", "2024-05-01 12:00:" + std::to_string(10 + n % 50) + "\r\n2024-06-01 12:00:00",
-                       n % 3 ? "已使用" : "未使用", "代理" + std::to_string(n % 50), "备注文本" + std::to_string(n),
-                       "删除"});
+                       "测试软件",
+                       "2024-05-01 12:00:" + std::to_string(10 + n % 50) + "\r\n2024-06-01 12:00:00",
+                       n % 3 ? "已使用" : "未使用", "代理" + std::to_string(n % 50),
+                       "备注文本" + std::to_string(n), "删除"});
     }
     return out;
 }

@@ -116,7 +116,7 @@ TEST(ListPage, EdgeShapesThatStillRead) {
         {"a</f>b</h></y>1", {{"a", "b"}}, "1"},
         {"a</h></h>b</y>2", {{"a"}, {}, {"b"}}, "2"},
         {"x</y> 5\r\n", {{"x"}}, " 5\r\n"},  // the page count is passed on unchanged
-        {"a</y></y>", {{"a"}}, ""},       // an empty second part, then an empty remainder
+        {"a</y></y>", {{"a"}}, ""},          // an empty second part, then an empty remainder
         {"</f></h>a</f>b</f></h></f></y>1", {{"", ""}, {"a", "b", ""}, {"", ""}}, "1"},
     };
     for (const auto& c : cases) {

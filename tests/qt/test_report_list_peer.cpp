@@ -252,7 +252,8 @@ TEST_F(ReportListPeerTest, EveryRowIsAsTallAsTheTableItselfWouldMakeIt) {
         }
         presentation().Sync();
         ASSERT_EQ(table->rowCount(), list.rowCount());
-        for (int r = 0; r < table->rowCount(); ++r) EXPECT_EQ(table->rowHeight(r), TableOwnHeight(table, r)) << "row " << r + 1;
+        for (int r = 0; r < table->rowCount(); ++r)
+            EXPECT_EQ(table->rowHeight(r), TableOwnHeight(table, r)) << "row " << r + 1;
 
         // Rows changed one at a time are fitted again, taller and shorter.
         list.SetCell(1, 3, "一\r\n二\r\n三\r\n四\r\n五");
@@ -260,7 +261,8 @@ TEST_F(ReportListPeerTest, EveryRowIsAsTallAsTheTableItselfWouldMakeIt) {
         list.SetCell(4, 3, "短");
         list.SetCell(4, 4, "短");
         presentation().Sync();
-        for (int r = 0; r < table->rowCount(); ++r) EXPECT_EQ(table->rowHeight(r), TableOwnHeight(table, r)) << "row " << r + 1;
+        for (int r = 0; r < table->rowCount(); ++r)
+            EXPECT_EQ(table->rowHeight(r), TableOwnHeight(table, r)) << "row " << r + 1;
     }
     ExpectMirrors(presentation(), *desktop().Find(window));
 }
@@ -270,11 +272,11 @@ TEST_F(ReportListPeerTest, EveryRowIsAsTallAsTheTableItselfWouldMakeIt) {
 class Announcements {
   public:
     explicit Announcements(QTableWidget* table) {
-        connection_ = QObject::connect(table->model(), &QAbstractItemModel::dataChanged,
-                                       [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-                                           ranges_.push_back({topLeft.row(), topLeft.column(), bottomRight.row(),
-                                                              bottomRight.column()});
-                                       });
+        connection_ = QObject::connect(
+            table->model(), &QAbstractItemModel::dataChanged,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                ranges_.push_back({topLeft.row(), topLeft.column(), bottomRight.row(), bottomRight.column()});
+            });
     }
     ~Announcements() { QObject::disconnect(connection_); }
     Announcements(const Announcements&) = delete;
@@ -304,9 +306,11 @@ TEST_F(ReportListPeerTest, AChangedCellGetsOneNewItemAndOneAnnouncement) {
         {"colour", [](kit::Control& l) { l.SetCellColour(3, 4, 0x0000FF); }, 3, 4},
         {"enabled", [](kit::Control& l) { l.SetCellEnabled(1, 4, false); }, 1, 4},
         {"check", [](kit::Control& l) { l.SetRowChecked(3, true); }, 3, 1},
-        {"text, colour and enabled", [](kit::Control& l) {
+        {"text, colour and enabled",
+         [](kit::Control& l) {
              l.SetCell(1, 1, "KEY-0009").SetCellColour(1, 1, 0x00FF00).SetCellEnabled(1, 1, false);
-         }, 1, 1},
+         },
+         1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -317,9 +321,11 @@ TEST_F(ReportListPeerTest, AChangedCellGetsOneNewItemAndOneAnnouncement) {
         const auto after = ItemsOf(table);
         for (const auto& [cell, item] : after) {
             const bool changed = cell == std::pair{c.row - 1, c.column - 1};
-            EXPECT_EQ(item != before.at(cell), changed) << "cell " << cell.first + 1 << "," << cell.second + 1;
+            EXPECT_EQ(item != before.at(cell), changed)
+                << "cell " << cell.first + 1 << "," << cell.second + 1;
         }
-        EXPECT_EQ(heard.Ranges(), (std::vector<std::vector<int>>{{c.row - 1, c.column - 1, c.row - 1, c.column - 1}}));
+        EXPECT_EQ(heard.Ranges(),
+                  (std::vector<std::vector<int>>{{c.row - 1, c.column - 1, c.row - 1, c.column - 1}}));
         ExpectMirrors(presentation(), *desktop().Find(window));
     }
 }
@@ -331,7 +337,9 @@ TEST_F(ReportListPeerTest, AReloadReplacesOnlyTheCellsThatDifferInOneAnnouncemen
         list.ClearRows();
         for (int r = 1; r <= static_cast<int>(states.size()); ++r) {
             list.AddRow();
-            list.SetCell(r, 1, "KEY-000" + std::to_string(r)).SetCell(r, 2, std::to_string(r)).SetCell(r, 4, states[r - 1]);
+            list.SetCell(r, 1, "KEY-000" + std::to_string(r))
+                .SetCell(r, 2, std::to_string(r))
+                .SetCell(r, 4, states[r - 1]);
         }
         presentation().Sync();
     };
@@ -348,7 +356,8 @@ TEST_F(ReportListPeerTest, AReloadReplacesOnlyTheCellsThatDifferInOneAnnouncemen
         refill({"已使用", "未使用", "已使用"});
         const auto after = ItemsOf(table);
         for (const auto& [cell, item] : after)
-            EXPECT_EQ(item != before.at(cell), cell.second == 3 && cell.first != 1) << cell.first << "," << cell.second;
+            EXPECT_EQ(item != before.at(cell), cell.second == 3 && cell.first != 1)
+                << cell.first << "," << cell.second;
         EXPECT_EQ(heard.Ranges(), (std::vector<std::vector<int>>{{0, 3, 2, 3}}));
     }
     // A longer page: the new rows' cells are new items, announced with the changed ones.

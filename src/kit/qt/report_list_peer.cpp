@@ -244,7 +244,7 @@ class ReportListPeer : public ControlPeer {
     ListTable* table_;
     RowHeights heights_;
     CellRange replaced_;
-    std::vector<QString> rowTexts_;  // the texts of the row UpdateRow works on
+    std::vector<QString> rowTexts_;         // the texts of the row UpdateRow works on
     QFont fittedFont_;                      // the font the row heights were last measured with
     std::optional<std::uint64_t> applied_;  // the model's revision the rows were last brought to
 };

@@ -14,8 +14,9 @@ int RowHeights::Wanted(int row) {
     for (int column = 0; column < table_->columnCount(); ++column) {
         if (columns->isSectionHidden(column)) continue;
         const QTableWidgetItem* item = table_->item(row, column);
-        const int height = item ? CellHeight(row, column, item->text(), item->data(Qt::CheckStateRole).isValid())
-                                : Measured(row, column);
+        const int height =
+            item ? CellHeight(row, column, item->text(), item->data(Qt::CheckStateRole).isValid())
+                 : Measured(row, column);
         tallest = std::max(tallest, height);
     }
     return RowHint(tallest);

@@ -18,8 +18,8 @@ namespace kit::qt {
 // A QTableWidget that opens the option its view builds for its delegate.
 class ListTable : public QTableWidget {
   public:
-    using QTableWidget::QTableWidget;
     using QTableWidget::initViewItemOption;
+    using QTableWidget::QTableWidget;
     using QTableWidget::sizeHintForRow;
 };
 
@@ -43,8 +43,8 @@ class RowHeights {
 
     ListTable* table_;
     bool prepared_ = false;
-    QRawFont font_;                           // the table font's own face, without fallbacks
-    std::vector<std::uint8_t> inFont_;        // per UTF-16 unit: 0 not asked yet, 1 in the font, 2 not
+    QRawFont font_;                     // the table font's own face, without fallbacks
+    std::vector<std::uint8_t> inFont_;  // per UTF-16 unit: 0 not asked yet, 1 in the font, 2 not
     // The delegate's height of a cell of n lines drawn with the table's font, at 2n (no check box)
     // and 2n + 1 (with one); -1 until measured. Taller cells are always measured.
     static constexpr int kKeptLines = 16;

@@ -15,7 +15,8 @@ class QuitOnPaint : public QObject {
         if (event->type() == QEvent::Paint && !quitting_) {
             quitting_ = true;
             // Queued: the paint itself runs first.
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
