@@ -6,6 +6,11 @@
 // them) is shown on as many lines, and every row is as tall as its content needs, never less than
 // the default row height. The operator's cell click and double click (the list's second gesture)
 // reach the model through kit::input.
+//
+// An update costs what changed, not what the list holds: only the rows the model reports changed
+// are looked at, only items that show something else than their cells are replaced (by items made
+// whole before the table holds them), the view hears of them in one announcement, and only the
+// rows whose texts changed are fitted again (RowHeights).
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
