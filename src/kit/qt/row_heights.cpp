@@ -24,6 +24,8 @@ int RowHeights::Wanted(int row) {
 
 int RowHeights::CellHeight(int row, int column, const QString& text, bool checkBox) {
     Prepare();
+    // Wrapped text takes the lines its column's width makes: measured cell by cell.
+    if (table_->wordWrap()) return Measured(row, column);
     // One pass: the lines, and whether every character comes from the table's own font.
     int lines = text.isEmpty() ? 0 : 1;
     for (const QChar ch : text) {

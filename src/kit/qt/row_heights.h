@@ -5,7 +5,8 @@
 // shows a check box, and the fonts its characters are drawn with; a cell whose characters all
 // come from the table's own font is as tall as every other such cell of the same number of lines
 // and check box, so that height is measured once, on the first such cell, and reused. Any other
-// cell (a character from a fallback font, a tab, a surrogate pair) is measured by the delegate.
+// cell (a character from a fallback font, a tab, a surrogate pair), and every cell of a table
+// that wraps words, is measured by the delegate.
 #include <QFont>
 #include <QRawFont>
 #include <QTableWidget>
