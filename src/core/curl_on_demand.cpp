@@ -23,6 +23,9 @@ struct CurlLibrary {
     CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
     curl_slist* (*slistAppend)(curl_slist*, const char*) = nullptr;
     void (*slistFreeAll)(curl_slist*) = nullptr;
+    CURLSH* (*shareInit)() = nullptr;
+    CURLSHcode (*shareCleanup)(CURLSH*) = nullptr;
+    CURLSHcode (*shareSetopt)(CURLSH*, CURLSHoption, ...) = nullptr;
     bool ok = false;
 };
 
@@ -44,7 +47,10 @@ const CurlLibrary& Curl() {
                   Bind(library, "curl_easy_perform", curl.easyPerform) &&
                   Bind(library, "curl_easy_setopt", curl.easySetopt) &&
                   Bind(library, "curl_slist_append", curl.slistAppend) &&
-                  Bind(library, "curl_slist_free_all", curl.slistFreeAll);
+                  Bind(library, "curl_slist_free_all", curl.slistFreeAll) &&
+                  Bind(library, "curl_share_init", curl.shareInit) &&
+                  Bind(library, "curl_share_cleanup", curl.shareCleanup) &&
+                  Bind(library, "curl_share_setopt", curl.shareSetopt);
         // The library stays open for the life of the program.
     });
     return curl;
@@ -105,6 +111,42 @@ curl_slist* curl_slist_append(curl_slist* list, const char* text) {
 void curl_slist_free_all(curl_slist* list) {
     const CurlLibrary& curl = Curl();
     if (curl.ok) curl.slistFreeAll(list);
+}
+
+CURLSH* curl_share_init() {
+    const CurlLibrary& curl = Curl();
+    return curl.ok ? curl.shareInit() : nullptr;
+}
+
+CURLSHcode curl_share_cleanup(CURLSH* share) {
+    const CurlLibrary& curl = Curl();
+    return curl.ok ? curl.shareCleanup(share) : CURLSHE_INVALID;
+}
+
+// Read as libcurl reads it: a data type (an int), a lock or unlock function, or a pointer.
+CURLSHcode(curl_share_setopt)(CURLSH* share, CURLSHoption option, ...) {
+    const CurlLibrary& curl = Curl();
+    if (!curl.ok) return CURLSHE_INVALID;
+    va_list args;
+    va_start(args, option);
+    CURLSHcode result;
+    switch (option) {
+        case CURLSHOPT_SHARE:
+        case CURLSHOPT_UNSHARE:
+            result = curl.shareSetopt(share, option, va_arg(args, int));
+            break;
+        case CURLSHOPT_LOCKFUNC:
+            result = curl.shareSetopt(share, option, va_arg(args, curl_lock_function));
+            break;
+        case CURLSHOPT_UNLOCKFUNC:
+            result = curl.shareSetopt(share, option, va_arg(args, curl_unlock_function));
+            break;
+        default:
+            result = curl.shareSetopt(share, option, va_arg(args, void*));
+            break;
+    }
+    va_end(args);
+    return result;
 }
 
 }  // extern "C"
