@@ -120,8 +120,8 @@ class ReportListPeer : public ControlPeer {
         const auto& rows = control.rows();
         const int count = static_cast<int>(rows.size());
         if (table_->rowCount() != count) table_->setRowCount(count);
-        // (row, height) of the rows whose texts changed.
-        std::vector<std::pair<int, int>> fits;
+        std::vector<std::pair<int, int>>& fits = fits_;
+        fits.clear();
         const auto update = [&](int r) {
             if (const int height = UpdateRow(control, r); height >= 0) fits.emplace_back(r, height);
         };
@@ -250,6 +250,9 @@ class ReportListPeer : public ControlPeer {
     RowHeights heights_;
     CellRange replaced_;
     std::vector<QString> rowTexts_;         // the texts of the row UpdateRow works on
+    // (row, height) of the rows whose texts changed in an update; its room is kept for the next,
+    // so that filling a page asks for no large block just after the last page's items were freed.
+    std::vector<std::pair<int, int>> fits_;
     QFont fittedFont_;                      // the font the row heights were last measured with
     std::optional<std::uint64_t> applied_;  // the model's revision the rows were last brought to
 };
