@@ -3,6 +3,7 @@
 // Runs the benchmarks, then measures every performance goal against its bare baseline and prints
 // one line per goal: "ratio NAME VALUE goal LIMIT".
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,11 @@
 #endif
 
 int main(int argc, char** argv) {
+    // Freed memory stays with the allocator for the next pass. Otherwise glibc's moving thresholds
+    // give a large block back to the kernel on some passes and not others, and a timing measures
+    // the kernel handing the same pages back and forth, on whichever side of a ratio frees more.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
     bool goalsOnly = false;
     bool noGoals = false;
     std::string goalPart;
