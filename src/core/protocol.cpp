@@ -1,6 +1,8 @@
 #include "core/protocol.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "core/json_object.h"
@@ -54,6 +56,26 @@ ActionOutcome ReadActionReply(std::string_view reply, const ActionMessages& mess
 
 namespace {
 
+// The first '<' in [at, end), or end. Eight bytes at a time: the fields of a list are short, and a
+// library call per field costs more than the search itself.
+const char* NextAngle(const char* at, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kAngles = kOnes * '<';
+        for (; end - at >= 8; at += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, at, 8);
+            const std::uint64_t zeroWhereAngle = eight ^ kAngles;
+            // The high bit of the first byte that was '<' is the lowest set (bytes after it may
+            // be marked too).
+            const std::uint64_t marks = (zeroWhereAngle - kOnes) & ~zeroWhereAngle & (kOnes << 7);
+            if (marks != 0) return at + std::countr_zero(marks) / 8;
+        }
+    }
+    while (at < end && *at != '<') ++at;
+    return at;
+}
+
 // The rows of a list text: rows joined by "</h>", fields by "</f>", split as SplitViews splits
 // (no row for an empty text, no empty last row, no empty last field). With keepEmptyLast, a row
 // that ends in "</f>" keeps its empty last field (a record whose last member is empty still has
@@ -78,8 +100,8 @@ std::vector<std::vector<std::string>> SplitRows(std::string_view text, bool keep
         fields.clear();
     };
     for (const char* at = rowStart; at < end;) {
-        at = static_cast<const char*>(std::memchr(at, '<', static_cast<std::size_t>(end - at)));
-        if (!at) break;
+        at = NextAngle(at, end);
+        if (at == end) break;
         const std::string_view here(at, std::min<std::size_t>(4, static_cast<std::size_t>(end - at)));
         if (here == kFieldSeparator) {
             fields.emplace_back(fieldStart, static_cast<std::size_t>(at - fieldStart));

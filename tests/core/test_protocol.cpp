@@ -144,6 +144,31 @@ TEST(ListPage, ReadRowsWithoutPageCount) {
     EXPECT_EQ(ReadRows("a</f></h></f>b</h>"), (Rows{{"a"}, {"", "b"}}));
 }
 
+// The reader looks for separators eight bytes at a time: separators and stray '<' at every place
+// within those eight, and cells of every length around them.
+TEST(ListPage, SeparatorsAndStrayAnglesAtEveryAlignment) {
+    Rows expected;
+    std::string text;
+    for (int length = 1; length <= 19; ++length) {
+        std::vector<std::string> row;
+        for (int field = 0; field < 3; ++field) {
+            std::string cell(static_cast<std::size_t>(length), static_cast<char>('a' + field));
+            cell[static_cast<std::size_t>((length * 5 + field) % length)] = '<';
+            if (length >= 3 && field == 1) cell.replace(0, 2, "</");  // a separator's first half
+            if (!text.empty()) text += field == 0 ? "</h>" : "</f>";
+            text += cell;
+            row.push_back(std::move(cell));
+        }
+        expected.push_back(std::move(row));
+    }
+    EXPECT_EQ(ReadRows(text), expected);
+    EXPECT_EQ(ReadRows(text + "<"), [&] {
+        Rows more = expected;
+        more.back().back() += "<";
+        return more;
+    }());
+}
+
 TEST(PageLabel, TextAndReadBack) {
     EXPECT_EQ(PageLabelText(3, 12), "当前显示第 3 页记录,共 12 页记录");
     EXPECT_EQ(PageLabelText("1", "0"), "当前显示第 1 页记录,共 0 页记录");
