@@ -18,36 +18,38 @@ struct TwoPages {
     int next = 0;
 };
 
-// A page loaded into an empty list (a page just opened), with the list emptied first.
-void BM_PresentationFillAndDraw(benchmark::State& state) {
-    PresentedList list;
+// One pass: the next page loaded and drawn. The presented list is emptied first when `emptyFirst`
+// (a page just opened); otherwise the page is loaded over the one shown, and only the cells that
+// differ are replaced. The bare table's fill always starts from an empty table.
+void LoadAndDraw(PresentedList& list, TwoPages& pages, bool emptyFirst) {
+    if (emptyFirst) list.Clear();
+    list.Fill(pages.Next());
+    list.Draw();
+}
+void LoadAndDraw(BareTable& table, TwoPages& pages) {
+    table.Fill(pages.Next());
+    table.Draw();
+}
+
+template <typename List, typename... EmptyFirst>
+void PassesOf(benchmark::State& state, EmptyFirst... emptyFirst) {
+    List list;
     TwoPages pages(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        list.Clear();
-        list.Fill(pages.Next());
-        list.Draw();
-    }
+    for (auto _ : state) LoadAndDraw(list, pages, emptyFirst...);
+}
+
+void BM_PresentationFillAndDraw(benchmark::State& state) {
+    PassesOf<PresentedList>(state, true);
 }
 BENCHMARK(BM_PresentationFillAndDraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The next page loaded over the one shown: only the cells that differ are replaced.
 void BM_PresentationPageSwitchAndDraw(benchmark::State& state) {
-    PresentedList list;
-    TwoPages pages(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        list.Fill(pages.Next());
-        list.Draw();
-    }
+    PassesOf<PresentedList>(state, false);
 }
 BENCHMARK(BM_PresentationPageSwitchAndDraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_BareTableFillAndDraw(benchmark::State& state) {
-    BareTable table;
-    TwoPages pages(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        table.Fill(pages.Next());
-        table.Draw();
-    }
+    PassesOf<BareTable>(state);
 }
 BENCHMARK(BM_BareTableFillAndDraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -70,17 +72,7 @@ double FillRatio(int rows, int pairs) {
     PresentedList list;
     BareTable table;
     TwoPages ours(rows), bare(rows);
-    return MedianRatio(
-        [&] {
-            list.Clear();
-            list.Fill(ours.Next());
-            list.Draw();
-        },
-        [&] {
-            table.Fill(bare.Next());
-            table.Draw();
-        },
-        pairs);
+    return MedianRatio([&] { LoadAndDraw(list, ours, true); }, [&] { LoadAndDraw(table, bare); }, pairs);
 }
 
 // Batches of changes, so that each timing is well above the clock's resolution.

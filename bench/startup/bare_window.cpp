@@ -2,29 +2,10 @@
 // the console shows its windows (frameless, top level), ending once it is first painted.
 //   veskar-bare-window [WIDTH HEIGHT]
 #include <QApplication>
-#include <QEvent>
 #include <QWidget>
 #include <cstdlib>
 
-namespace {
-
-class QuitOnPaint : public QObject {
-  public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !quitting_) {
-            quitting_ = true;
-            QMetaObject::invokeMethod(
-                qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    bool quitting_ = false;
-};
-
-}  // namespace
+#include "kit/qt/quit_on_first_paint.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -32,7 +13,7 @@ int main(int argc, char** argv) {
     const int height = argc > 2 ? std::atoi(argv[2]) : 420;
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window.resize(width, height);
-    window.installEventFilter(new QuitOnPaint(&window));
+    kit::qt::QuitAfterFirstPaint(&window);
     window.show();
     return QApplication::exec();
 }

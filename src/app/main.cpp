@@ -17,6 +17,7 @@
 #include "kit/qt/presentation.h"
 #include "kit/qt/qt_clock.h"
 #include "kit/qt/qt_system.h"
+#include "kit/qt/quit_on_first_paint.h"
 #include "kit/qt/run_desktop.h"
 
 int main(int argc, char** argv) {

@@ -190,7 +190,8 @@ std::string FromGbk(std::string_view gbk) {
         if (character != 0) {
             pos += 2;
         } else {
-            character = byte == gbk::kEuroByte ? gbk::kEuroSign : 0xFFFD;  // 0xFFFD: the next byte is read on its own
+            // A byte that starts no code is replaced, and the next byte is read on its own.
+            character = byte == gbk::kEuroByte ? gbk::kEuroSign : 0xFFFD;
             ++pos;
         }
         used += PutUtf8(at, character);

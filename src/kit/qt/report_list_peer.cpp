@@ -249,7 +249,7 @@ class ReportListPeer : public ControlPeer {
     ListTable* table_;
     RowHeights heights_;
     CellRange replaced_;
-    std::vector<QString> rowTexts_;         // the texts of the row UpdateRow works on
+    std::vector<QString> rowTexts_;  // the texts of the row UpdateRow works on
     // (row, height) of the rows whose texts changed in an update; its room is kept for the next,
     // so that filling a page asks for no large block just after the last page's items were freed.
     std::vector<std::pair<int, int>> fits_;

@@ -2,30 +2,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QEvent>
-#include <QWidget>
 
 namespace kit::qt {
-namespace {
-
-class QuitOnPaint : public QObject {
-  public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !quitting_) {
-            quitting_ = true;
-            // Queued: the paint itself runs first.
-            QMetaObject::invokeMethod(
-                qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    bool quitting_ = false;
-};
-
-}  // namespace
 
 int RunDesktop(Desktop& desktop) {
     if (desktop.quitRequested()) return 0;
@@ -55,10 +33,6 @@ int RunDesktop(Desktop& desktop) {
     int code = QApplication::exec();
     QObject::disconnect(connection);
     return code;
-}
-
-void QuitAfterFirstPaint(QWidget* widget) {
-    if (widget) widget->installEventFilter(new QuitOnPaint(widget));
 }
 
 }  // namespace kit::qt
