@@ -23,6 +23,11 @@ std::optional<std::string> PageContext::TokenOwner() const {
     return found->second;
 }
 
+Account* PageContext::TokenAccount() const {
+    const auto owner = TokenOwner();
+    return owner ? data.ForRole(request.role).FindAccount(*owner) : nullptr;
+}
+
 void PageTable::Add(core::Role role, std::string_view page, PageHandler handler) {
     handlers_[{role, std::string(page)}] = std::move(handler);
 }

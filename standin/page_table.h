@@ -40,6 +40,8 @@ struct PageContext {
     // The user name the request's "token" field was handed out to by a login of
     // the request's role; nullopt for an unknown or missing token.
     std::optional<std::string> TokenOwner() const;
+    // The account of that user in the request's role, or null.
+    Account* TokenAccount() const;
 };
 
 // A handler answers with UTF-8 text; the service sends it as GBK.

@@ -18,12 +18,6 @@ constexpr std::string_view kAgentProfilePage = "slxdm0yoez9zusvc";
 constexpr std::string_view kDeveloperPasswordPage = "cegzup5ephfxxvi0";
 constexpr std::string_view kAgentPasswordPage = "qk809elja9bo5l0q";
 
-// The account the request's token belongs to, or null.
-Account* TokenAccount(PageContext& context) {
-    const auto owner = context.TokenOwner();
-    return owner ? context.data.ForRole(context.request.role).FindAccount(*owner) : nullptr;
-}
-
 std::string Announcements(PageContext& context) {
     if (!context.TokenOwner()) return std::string(kReplyBadRequest);
     const auto& list = context.request.role == core::Role::Developer
@@ -39,7 +33,7 @@ std::string Announcements(PageContext& context) {
 }
 
 std::string AccountRecord(PageContext& context) {
-    Account* account = TokenAccount(context);
+    Account* account = context.TokenAccount();
     if (!account) return std::string(kReplyBadRequest);
     core::JsonObject reply;
     reply.SetMember("昵称", core::UrlEncode(account->displayName));
@@ -64,7 +58,7 @@ bool TakenByAnother(RoleData& role, const Account& self, std::string Account::*m
 }
 
 std::string SaveProfile(PageContext& context) {
-    Account* account = TokenAccount(context);
+    Account* account = context.TokenAccount();
     if (!account) return std::string(kReplyBadRequest);
     const RecordedRequest& request = context.request;
     if (request.Value("uname") != account->userName) return "-103";
@@ -83,7 +77,7 @@ std::string SaveProfile(PageContext& context) {
 }
 
 std::string ChangePassword(PageContext& context) {
-    Account* account = TokenAccount(context);
+    Account* account = context.TokenAccount();
     if (!account) return std::string(kReplyBadRequest);
     const RecordedRequest& request = context.request;
     if (request.Value("uname") != account->userName) return "-103";

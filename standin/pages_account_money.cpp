@@ -21,18 +21,13 @@ constexpr std::string_view kRegisterPage = "numbz0f5xlq3faz6";
 constexpr std::string_view kRecoveryMailPage = "hotycol92s5a2f9z";
 constexpr std::string_view kRecoveryPasswordPage = "8v55f6fzlhtpck0y";
 
-Account* TokenAccount(PageContext& context) {
-    const auto owner = context.TokenOwner();
-    return owner ? context.data.ForRole(context.request.role).FindAccount(*owner) : nullptr;
-}
-
 std::string OrderKey(const PageContext& context, const std::string& user) {
     return (context.request.role == core::Role::Developer ? "developer:" : "agent:") + user;
 }
 
 // A top-up order: {"state":"1","data":payment address}, or "-103" while an order is unpaid.
 std::string CreateTopUpOrder(PageContext& context) {
-    Account* account = TokenAccount(context);
+    Account* account = context.TokenAccount();
     const RecordedRequest& request = context.request;
     if (!account || request.Value("uname") != core::StripSpaces(account->userName)) return "-101";
     const double amount = core::AsDouble(request.Value("money"));
@@ -66,7 +61,7 @@ bool ReadChoice(const RecordedRequest& request, int& level, int& duration) {
 // {"resr":"1","data":price} for a new or higher level; {"resr":"2","data":"N天"} when a merchant
 // picks a lower level than the one held: the price of the held level is turned into days.
 std::string MerchantPriceReply(PageContext& context) {
-    Account* account = TokenAccount(context);
+    Account* account = context.TokenAccount();
     int level = 0;
     int duration = 0;
     if (!account || !ReadChoice(context.request, level, duration)) return "-101";
@@ -95,7 +90,7 @@ std::string ExpiryAfterMonths(int months) {
 }
 
 std::string OpenMerchantLevel(PageContext& context) {
-    Account* account = TokenAccount(context);
+    Account* account = context.TokenAccount();
     int level = 0;
     int duration = 0;
     if (!account || context.request.Value("uname") != account->userName) return "-101";

@@ -223,7 +223,9 @@ TEST(TrayMenu, TheUpgradeCheckComparesTheVersionPageAndSaysNothingWhenItCannotRe
         EXPECT_FALSE(d.IsOpen(menu));
         EXPECT_EQ(d.CountOfForm(console::kUpToDateBox), c.upToDate ? 1 : 0);
         EXPECT_EQ(d.OpenedAddresses().size(), c.siteOpened ? 1u : 0u);
-        if (c.siteOpened) EXPECT_EQ(d.OpenedAddresses()[0], d.state().settings.webSite);
+        if (c.siteOpened) {
+            EXPECT_EQ(d.OpenedAddresses()[0], d.state().settings.webSite);
+        }
     }
 }
 

@@ -127,8 +127,9 @@ TEST_F(AccountPopup, EachEntryOpensItsDialogOnTheConsoleAndClosesThePopup) {
         const kit::Handle dialog = fresh.WindowOfForm(c.form);
         ASSERT_NE(dialog, 0);
         EXPECT_EQ(fresh.Win(dialog).parent(), console);
-        if (c.form == "MerchantLevelDialog")
+        if (c.form == "MerchantLevelDialog") {
             EXPECT_EQ(fresh.state().handOver, "{\"商户\":\"3\",\"过期时间\":\"2027-06-30 23:59:59\"}");
+        }
     }
 }
 

@@ -101,8 +101,9 @@ TEST_F(Registration, ANewCaptchaOnAClickAndTheOldEntryNoLongerPasses) {
     d.Click(window_, "图片框_验证码");
     const std::string second = CaptchaOn(d, window_);
     ASSERT_EQ(second.size(), 4u);
-    if (console::CaptchaDigest(first) != console::CaptchaDigest(second))
+    if (console::CaptchaDigest(first) != console::CaptchaDigest(second)) {
         EXPECT_EQ(Enter("编辑框_验证码", first, "标签_验证码提示"), "验证码输入不正确");
+    }
     EXPECT_EQ(Enter("编辑框_验证码", second, "标签_验证码提示"), "通过");
 }
 
