@@ -95,7 +95,8 @@ double OneCellRatio() {
 std::vector<Goal> PresentationGoals() {
     return {
         {"list_fill_and_draw_1000_rows", 1.3, [] { return FillRatio(1000, 31); }},
-        {"list_fill_and_draw_10000_rows", 1.3, [] { return FillRatio(10000, 7); }},
+        // Linear in rows: the same goal at ten times the rows.
+        {"list_fill_and_draw_10000_rows", 1.3, [] { return FillRatio(10000, 25); }},
         {"one_cell_update_100000_vs_1000_rows", 2.0, OneCellRatio},
     };
 }

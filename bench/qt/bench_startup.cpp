@@ -67,7 +67,7 @@ double StartUpRatio() {
     const std::string height = std::to_string(login ? login->height() : 420);
     const std::vector<std::string> console = {VESKAR_CONSOLE_PROGRAM, "--exit-after-first-paint"};
     const std::vector<std::string> bare = {VESKAR_BARE_WINDOW_PROGRAM, width, height};
-    return MedianRatio([&] { Run(console); }, [&] { Run(bare); }, 21, 3);
+    return MedianRatio([&] { Run(console); }, [&] { Run(bare); }, 31, 3);
 }
 
 }  // namespace
