@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ctime>
 
+#include "standin/single_codes.h"
+
 namespace standin {
 
 std::vector<CardKeyRecord>* CardKeyData::KeysOf(std::int64_t software) {
@@ -27,19 +29,18 @@ bool CardKeyData::Remove(std::int64_t software, std::string_view key) {
 }
 
 std::string NewCardKey(std::mt19937_64& random) {
+    return NewKeyOfLength(random, "", 20);
+}
+
+std::string NewKeyOfLength(std::mt19937_64& random, const std::string& prefix, std::size_t length) {
     static const char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-    std::string key;
-    for (int i = 0; i < 20; ++i) key += kAlphabet[random() % (sizeof kAlphabet - 1)];
+    std::string key = prefix;
+    while (key.size() < length) key += kAlphabet[random() % (sizeof kAlphabet - 1)];
     return key;
 }
 
 std::string StandinNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
+    return DateTimeOfSeconds(static_cast<std::int64_t>(std::time(nullptr)));
 }
 
 }  // namespace standin

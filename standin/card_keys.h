@@ -2,6 +2,8 @@
 // The card keys the stand-in keeps, per software number: what the card-key list shows of each key
 // and what its delete, change and refund pages change. Part of StoreData (its `cardKeys`), so it is
 // reached under the store's lock like everything else.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -32,14 +34,30 @@ struct CardKeyRecord {
     bool changePeriodOver = false;  // too long since use for a change
 };
 
+// What generating keys and single codes costs and allows. A developer generates up to
+// `freeKeysPerSoftware` keys (and as many codes) of a software for free; beyond that only paid
+// generation, `paidKeyCents` a key from the wallet of its account (Account::balance). An agent buys
+// what it generates at the developer's price of the card type, from the wallet of its account, and
+// only the card types it may buy.
+struct GenerationRules {
+    std::size_t freeKeysPerSoftware = 200;
+    std::int64_t paidKeyCents = 10;
+    std::vector<int> agentCardTypes = {1, 2, 3, 4, 5, 6, 7, 8};  // not the lifetime card
+};
+
 // Keys of every software the stand-in knows; a software without keys still has its (empty) entry.
 struct CardKeyData {
     std::map<std::int64_t, std::vector<CardKeyRecord>> bySoftware;
     // How many changes an agent may make of one key; the developer has no limit.
     int agentChangeLimit = 3;
-    // Whether agents may delete and refund keys.
+    // Whether agents may delete and refund keys and change their remarks.
     bool agentMayDelete = true;
     bool agentMayRefund = true;
+    bool agentMayRemark = true;
+    GenerationRules generation;
+    // The developer's default price of each card type (position 1 to 9 at index 0 to 8) per
+    // software, two decimals; "" while none is set.
+    std::map<std::int64_t, std::array<std::string, 9>> prices;
 
     // The software's keys; null when the software is unknown.
     std::vector<CardKeyRecord>* KeysOf(std::int64_t software);
@@ -51,10 +69,15 @@ struct CardKeyData {
 
 // The demo keys: a few pages of keys of the first demo software (some made for the demo agent,
 // some used, changed or refunded, some with remarks) and a few of the second (demo_cards.cpp).
+// The first key of 1001 is this one, made for the demo agent, with the remark "客户预留".
+inline constexpr std::string_view kDemoCardKey = "K7D2M9QX4VBW8NPE3RTA";
 void SeedDemoCardKeys(StoreData& data);
 
 // A fresh key: 20 upper-case letters and digits.
 std::string NewCardKey(std::mt19937_64& random);
+// A fresh key of `length` characters beginning with `prefix` (the rest upper-case letters and
+// digits).
+std::string NewKeyOfLength(std::mt19937_64& random, const std::string& prefix, std::size_t length);
 // The current local time as "YYYY-MM-DD HH:MM:SS".
 std::string StandinNow();
 

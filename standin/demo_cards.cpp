@@ -47,6 +47,8 @@ void SeedDemoCardKeys(StoreData& data) {
     for (int index = 1; index <= 30; ++index) {
         first.push_back(DemoKey(random, index, index % 4 == 1 ? agent : developer));
     }
+    first.front().key = std::string(kDemoCardKey);
+    first.front().remark = "客户预留";
     // A key changed once (its replacement follows it), one refunded, one too long in use to change,
     // one disabled.
     first[5].state = kCardStateChanged;
@@ -58,6 +60,11 @@ void SeedDemoCardKeys(StoreData& data) {
     first[9].user.clear();
     first[12].changePeriodOver = true;
     first[16].disabled = true;
+
+    // Prices of every card type of the first software, a few of the second; none of the third.
+    data.cardKeys.prices[kDemoCardSoftware[0]] = {"30.00",  "10.00", "2.00",  "150.00", "80.00",
+                                                  "260.00", "0.50",  "18.00", "888.00"};
+    data.cardKeys.prices[kDemoCardSoftware[1]] = {"25.00", "8.00", "1.50", "", "", "200.00", "", "", ""};
 
     std::vector<CardKeyRecord>& second = data.cardKeys.bySoftware[kDemoCardSoftware[1]];
     for (int index = 1; index <= 5; ++index)

@@ -10,6 +10,10 @@ void SeedDemoData(StoreData& data) {
     SeedDemoAccounts(data);
     SeedDemoCardKeys(data);
     SeedDemoSoftware(data);
+    SeedDemoEndUsers(data);
+    SeedDemoSingleCodes(data);
+    SeedDemoSoftwareExtras(data);
+    SeedDemoAgents(data);
 }
 
 }  // namespace standin

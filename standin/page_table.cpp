@@ -1,5 +1,7 @@
 #include "standin/page_table.h"
 
+#include "core/text_ops.h"
+
 namespace standin {
 
 const FormField* RecordedRequest::Field(std::string_view key) const {
@@ -21,6 +23,12 @@ std::optional<std::string> PageContext::TokenOwner() const {
     const auto found = tokens.find(token->value);
     if (found == tokens.end()) return std::nullopt;
     return found->second;
+}
+
+std::optional<std::int64_t> NumberField(const RecordedRequest& request, std::string_view key) {
+    const std::string text = request.Value(key);
+    if (!core::IsDigitsOnly(text) || text.size() > 18) return std::nullopt;
+    return core::AsInteger(text);
 }
 
 Account* PageContext::TokenAccount() const {

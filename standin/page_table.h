@@ -30,6 +30,9 @@ struct RecordedRequest {
     std::string Value(std::string_view key) const;
 };
 
+// The field as a whole number (digits only, at most 18 of them), or nullopt.
+std::optional<std::int64_t> NumberField(const RecordedRequest& request, std::string_view key);
+
 // What a handler gets: the request, the store's data (locked for the length of
 // the handler) and the settings the service runs with.
 struct PageContext {

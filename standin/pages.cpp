@@ -9,6 +9,11 @@ void RegisterAllPages(PageTable& table) {
     RegisterSoftwareNamePages(table);
     RegisterAccountPages(table);
     RegisterAccountMoneyPages(table);
+    RegisterUserPages(table);
+    RegisterInterfacePages(table);
+    RegisterSoftwareExtraPages(table);
+    RegisterSoftwarePages(table);
+    RegisterAgentPages(table);
 }
 
 }  // namespace standin

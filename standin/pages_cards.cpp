@@ -1,8 +1,9 @@
 // The card-key pages of both roles: the list with its filters, the applicant names, and deleting,
 // changing and refunding keys. The developer sees every key of a software, an agent only the keys
-// made for it. Bad input is answered with the codes the card-key page expects: "-101" for a bad
-// token or missing fields, "-103" for a software the caller does not own (developer) or sell
-// (agent), "-104" for an unknown key, and the operation's own codes for keys in the wrong state.
+// made for it (single codes likewise: the applicants page lists both). Bad input is answered with the codes
+// the card-key page expects: "-101" for a bad token or missing fields, "-103" for a software the caller does
+// not own (developer) or sell (agent), "-104" for an unknown key, and the operation's own codes for keys in
+// the wrong state.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "cards/card_key_pages.h"
 #include "core/text_ops.h"
 #include "standin/pages.h"
+#include "standin/pages_cards_common.h"
 #include "standin/software_records.h"
 #include "standin/store.h"
 
@@ -19,53 +21,20 @@ namespace {
 
 using core::Role;
 
-constexpr int kKeysPerPage = 12;
 constexpr std::string_view kAllApplicants = "全部";
 
-// Who asks: the display name an agent's keys bear; nullopt for the developer, who sees every key.
-struct Caller {
-    bool known = false;
-    std::string userName;
-    std::optional<std::string> agentName;
+bool SeesKey(const Caller& caller, const CardKeyRecord& record) {
+    return caller.Sees(record.applicant);
+}
 
-    bool Sees(const CardKeyRecord& record) const { return !agentName || record.applicant == *agentName; }
-};
-
-Caller IdentifyCaller(PageContext& context) {
-    Caller caller;
-    const std::optional<std::string> owner = context.TokenOwner();
-    if (!owner) return caller;
-    caller.known = true;
-    caller.userName = *owner;
-    if (context.request.role == Role::Agent) {
-        const Account* account = context.data.agent.FindAccount(*owner);
-        caller.agentName = account ? account->displayName : *owner;
-    }
-    return caller;
+std::optional<std::int64_t> SoftwareNumber(const RecordedRequest& request) {
+    return NumberField(request, "number");
 }
 
 // The keys of a software the caller owns (developer) or sells (agent); null for any other number.
 std::vector<CardKeyRecord>* KeysFor(PageContext& context, const Caller& caller, std::int64_t software) {
-    const SoftwareData& records = context.data.software;
-    const auto mine = caller.agentName ? records.SoldBy(caller.userName) : records.OwnedBy(caller.userName);
-    const bool known =
-        std::any_of(mine.begin(), mine.end(), [&](const SoftwareRecord* r) { return r->number == software; });
-    return known ? &context.data.cardKeys.bySoftware[software] : nullptr;
-}
-
-std::optional<std::int64_t> SoftwareNumber(const RecordedRequest& request) {
-    const std::string text = request.Value("number");
-    if (!core::IsDigitsOnly(text) || text.size() > 18) return std::nullopt;
-    return core::AsInteger(text);
-}
-
-// The keys named by a `card` field: one key, or keys each followed by "</f>".
-std::vector<std::string> NamedKeys(const RecordedRequest& request) {
-    std::vector<std::string> keys;
-    for (std::string& key : core::SplitByDelimiter(request.Value("card"), "</f>")) {
-        if (!key.empty()) keys.push_back(std::move(key));
-    }
-    return keys;
+    return CallerHasSoftware(context, caller, software) ? &context.data.cardKeys.bySoftware[software]
+                                                        : nullptr;
 }
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -130,7 +99,7 @@ std::string ListKeys(PageContext& context) {
 
     std::vector<const CardKeyRecord*> shown;
     for (const CardKeyRecord& record : *keys) {
-        if (!caller.Sees(record)) continue;
+        if (!SeesKey(caller, record)) continue;
         if (!applicant.empty() && applicant != kAllApplicants && record.applicant != applicant) continue;
         if (cardType >= 1 && cardType <= 9 && record.cardType != cardType) continue;
         if (!MatchesState(record, state)) continue;
@@ -138,21 +107,13 @@ std::string ListKeys(PageContext& context) {
         shown.push_back(&record);
     }
 
-    const std::int64_t pages = (static_cast<std::int64_t>(shown.size()) + kKeysPerPage - 1) / kKeysPerPage;
-    const std::int64_t page = std::max<std::int64_t>(1, core::AsInteger(request.Value("page")));
-    std::string rows;
-    if (page <= pages) {
-        const std::size_t first = static_cast<std::size_t>((page - 1) * kKeysPerPage);
-        const std::size_t last = std::min(shown.size(), first + kKeysPerPage);
-        for (std::size_t i = first; i < last; ++i) {
-            if (!rows.empty()) rows += "</h>";
-            rows += RowText(*shown[i]);
-        }
-    }
-    return rows + "</y>" + std::to_string(pages);
+    std::vector<std::string> rows;
+    for (const CardKeyRecord* record : shown) rows.push_back(RowText(*record));
+    return PagedRows(rows, core::AsInteger(request.Value("page")));
 }
 
-// "全部" and then every applicant of the software's keys the caller sees, in order of first key.
+// "全部" and then every applicant of the software's keys and single codes the caller sees, in order
+// of first appearance (keys first); the card-key and the single-code pages both ask it.
 std::string ListApplicants(PageContext& context) {
     const Caller caller = IdentifyCaller(context);
     const std::optional<std::int64_t> software = SoftwareNumber(context.request);
@@ -160,11 +121,13 @@ std::string ListApplicants(PageContext& context) {
     std::vector<CardKeyRecord>* keys = KeysFor(context, caller, *software);
     if (!keys) return "-103";
     std::vector<std::string> names;
-    for (const CardKeyRecord& record : *keys) {
-        if (!caller.Sees(record) || record.applicant.empty()) continue;
-        if (std::find(names.begin(), names.end(), record.applicant) == names.end())
-            names.push_back(record.applicant);
-    }
+    const auto note = [&](const std::string& applicant) {
+        if (!caller.Sees(applicant) || applicant.empty()) return;
+        if (std::find(names.begin(), names.end(), applicant) == names.end()) names.push_back(applicant);
+    };
+    for (const CardKeyRecord& record : *keys) note(record.applicant);
+    for (const SingleCodeRecord& record : context.data.singleCodes.bySoftware[*software])
+        note(record.applicant);
     std::string reply(kAllApplicants);
     for (const std::string& name : names) reply += "</f>" + name;
     return reply;
@@ -183,7 +146,7 @@ OperationTarget CheckOperation(PageContext& context) {
     OperationTarget target;
     target.caller = IdentifyCaller(context);
     const std::optional<std::int64_t> software = SoftwareNumber(context.request);
-    target.keys = NamedKeys(context.request);
+    target.keys = NamedKeys(context.request, "card");
     if (!target.caller.known || !software || target.keys.empty()) {
         target.failure = kReplyBadRequest;
         return target;
@@ -197,7 +160,7 @@ OperationTarget CheckOperation(PageContext& context) {
 CardKeyRecord* VisibleKey(PageContext& context, const OperationTarget& target, const std::string& key) {
     if (!target.softwareKeys) return nullptr;
     CardKeyRecord* record = context.data.cardKeys.Find(target.software, key);
-    return record && target.caller.Sees(*record) ? record : nullptr;
+    return record && SeesKey(target.caller, *record) ? record : nullptr;
 }
 
 // Deletes every named key, or none when one of them is missing.
@@ -208,7 +171,7 @@ std::string DeleteKeys(PageContext& context) {
     for (const std::string& key : target.keys) {
         if (!VisibleKey(context, target, key)) return "-104";
     }
-    if (target.caller.agentName && !context.data.cardKeys.agentMayDelete) return "-105";
+    if (target.caller.IsAgent() && !context.data.cardKeys.agentMayDelete) return "-105";
     for (const std::string& key : target.keys) context.data.cardKeys.Remove(target.software, key);
     return "1";
 }
@@ -224,7 +187,7 @@ std::string ChangeKey(PageContext& context) {
     if (!old) return "-104";
     if (old->state != kCardStateNormal) return "-105";
     if (old->changePeriodOver) return "-106";
-    if (target.caller.agentName && old->changeCount >= context.data.cardKeys.agentChangeLimit) return "-107";
+    if (target.caller.IsAgent() && old->changeCount >= context.data.cardKeys.agentChangeLimit) return "-107";
 
     CardKeyRecord replacement = *old;
     replacement.key = NewCardKey(context.data.random);
@@ -248,7 +211,7 @@ std::string RefundKey(PageContext& context) {
     if (record->state == kCardStateRefunded) return "-105";
     if (record->state == kCardStateChanged) return "-106";
     if (!record->usedAt.empty()) return "-104";
-    if (target.caller.agentName && !context.data.cardKeys.agentMayRefund) return "-107";
+    if (target.caller.IsAgent() && !context.data.cardKeys.agentMayRefund) return "-107";
     record->state = kCardStateRefunded;
     return "1";
 }
@@ -267,6 +230,9 @@ void AddPages(PageTable& table, Role role) {
 void RegisterCardPages(PageTable& table) {
     AddPages(table, Role::Developer);
     AddPages(table, Role::Agent);
+    RegisterCardDialogPages(table);
+    RegisterSingleCodePages(table);
+    RegisterSingleCodeDialogPages(table);
 }
 
 }  // namespace standin

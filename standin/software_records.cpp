@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
-#include "standin/demo_data.h"
-#include "standin/store.h"
-
 namespace standin {
+
+std::string SoftwareRecord::LatestVersion() const {
+    return versions.empty() ? std::string() : versions.front().version;
+}
+
+SoftwareVersion* SoftwareRecord::FindVersion(std::string_view version) {
+    for (SoftwareVersion& candidate : versions) {
+        if (candidate.version == version) return &candidate;
+    }
+    return nullptr;
+}
 
 std::vector<const SoftwareRecord*> SoftwareData::OwnedBy(std::string_view developer) const {
     std::vector<const SoftwareRecord*> owned;
@@ -24,14 +32,25 @@ std::vector<const SoftwareRecord*> SoftwareData::SoldBy(std::string_view agent) 
     return sold;
 }
 
-void SeedDemoSoftware(StoreData& data) {
-    const std::string developer(kDemoDeveloperUser);
-    const std::string agent(kDemoAgentUser);
-    data.software.records = {
-        {1001, "演示网络验证", developer, {agent}},
-        {1002, "演示卡密工具", developer, {agent}},
-        {1003, "演示测试版", developer, {}},
-    };
+SoftwareRecord* SoftwareData::FindOwned(std::int64_t number, std::string_view developer) {
+    for (SoftwareRecord& record : records) {
+        if (record.number == number && record.developer == developer) return &record;
+    }
+    return nullptr;
+}
+
+std::int64_t SoftwareData::NextNumber() const {
+    std::int64_t next = 1001;
+    for (const SoftwareRecord& record : records) next = std::max(next, record.number + 1);
+    return next;
+}
+
+bool SoftwareData::Remove(std::int64_t number) {
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [&](const SoftwareRecord& r) { return r.number == number; });
+    if (found == records.end()) return false;
+    records.erase(found);
+    return true;
 }
 
 }  // namespace standin

@@ -11,8 +11,12 @@
 
 #include "core/service_call.h"
 #include "standin/account_data.h"
+#include "standin/agent_records.h"
 #include "standin/card_keys.h"
+#include "standin/end_users.h"
 #include "standin/home_data.h"
+#include "standin/single_codes.h"
+#include "standin/software_extras.h"
 #include "standin/software_records.h"
 
 namespace standin {
@@ -45,6 +49,10 @@ struct StoreData {
     CardKeyData cardKeys;   // the card-key pages' data (card_keys.h)
     SoftwareData software;  // software records behind the pickers (software_records.h)
     AccountData account;    // announcements, orders and recovery codes of the accounts (account_data.h)
+    EndUserData endUsers;        // end users, their logs, sessions and logins (end_users.h)
+    SingleCodeData singleCodes;  // the single-code pages' data (single_codes.h)
+    SoftwareExtrasData extras;  // interfaces, variables, feedback, agent software (software_extras.h)
+    AgentData agents;       // agents, their money and what they did (agent_records.h)
 
     RoleData& ForRole(core::Role role) { return role == core::Role::Developer ? developer : agent; }
 

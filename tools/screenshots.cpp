@@ -5,6 +5,7 @@
 // instead of opening browsers or dialogs.
 #include <QApplication>
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -99,7 +100,13 @@ int main(int argc, char** argv) {
     for (const auto& name : names) {
         bool saved = false;
         const std::string path = QDir(folder).filePath(QString::fromStdString(name + ".png")).toStdString();
-        for (const auto& login : logins) {
+        // An agent form is tried with the agent's login first, so that it shows the agent's records.
+        std::vector<const Login*> order;
+        for (const auto& login : logins) order.push_back(&login);
+        if (name.size() > 6 && name.compare(name.size() - 6, 6, ".agent") == 0)
+            std::reverse(order.begin(), order.end());
+        for (const Login* attempt : order) {
+            const Login& login = *attempt;
             if (login.reply.ok)
                 core::RecordLogin(state.login, login.reply.token, login.reply.displayName, login.user);
             // A dialog shows the record it is normally handed.

@@ -6,6 +6,7 @@
 #include "cards/card_key_pages.h"
 #include "cards/cards_forms.h"
 #include "cards/key_export.h"
+#include "cards/key_list_filters.h"
 #include "console/form_names.h"
 #include "core/domain_types.h"
 #include "kit/desktop.h"
@@ -20,9 +21,6 @@ constexpr int kRowFields = 9;
 
 ui::FilterCombo SearchFieldFilter() {
     return {kSearchField, {"卡密", "备注", "使用者"}, 1, false};
-}
-ui::FilterCombo CardTypeFilter() {
-    return {kCardType, core::CardTypeFilterItems(), core::kAllCardsPosition, true};
 }
 ui::FilterCombo StateFilter() {
     return {kState, {"正常", "换卡", "退卡", "未使用", "已使用", "已禁用", "全部"}, 7, true};
@@ -129,10 +127,9 @@ ui::ListPageSpec ListSpec(const Variant& variant) {
     spec.columns = Columns();
     spec.rowFields = kRowFields;
     spec.replies.keepOn = {"-101", "-102", "-103"};
-    spec.filters = {SearchFieldFilter(), CardTypeFilter(), StateFilter()};
+    spec.filters = {SearchFieldFilter(), CardTypeFilter(kCardType), StateFilter()};
     spec.picker = ui::PickerSpec{kPicker, ui::PickerRows::Skip};
-    spec.nameLists = {
-        ui::NameListSpec{kApplicant, std::string(CardKeyPagesOf(variant.role).applicants), true, true, true}};
+    spec.nameLists = {ApplicantFilter(kApplicant, variant.role)};
     spec.actions = Actions(variant);
     spec.copies = {
         {kKeyColumn, "已复制卡密"}, {kRemarkColumn, "已复制备注"}, {kTimeColumn, "已复制卡密时间"}};

@@ -2,6 +2,7 @@
 
 #include "cards/card_key_list.h"
 #include "cards/card_key_view_dialog.h"
+#include "cards/card_registrations.h"
 #include "console/form_names.h"
 #include "ui/list_page.h"
 
@@ -24,9 +25,20 @@ void RegisterCardKeyList(kit::FormRegistry& forms, core::ClientState& state, cor
 }  // namespace
 
 void RegisterCardForms(kit::FormRegistry& forms, core::ClientState& state) {
-    RegisterCardKeyList(forms, state, core::Role::Developer);
-    RegisterCardKeyList(forms, state, core::Role::Agent);
+    for (core::Role role : {core::Role::Developer, core::Role::Agent}) {
+        RegisterCardKeyList(forms, state, role);
+        RegisterCardKeyCreateDialog(forms, state, role);
+        RegisterCardKeyRemarkDialog(forms, state, role);
+        RegisterSingleCodeList(forms, state, role);
+        RegisterSingleCodeCreateDialog(forms, state, role);
+        RegisterSingleCodeTimeDialog(forms, state, role);
+        RegisterSingleCodeDataDialog(forms, state, role);
+        RegisterSingleCodeDetailsDialog(forms, state, role);
+    }
     RegisterCardKeyViewDialog(forms, state);
+    RegisterCardPriceList(forms, state);
+    RegisterCardPriceEditDialog(forms, state);
+    RegisterSingleCodeBatchTimeDialog(forms, state);
 }
 
 }  // namespace cards

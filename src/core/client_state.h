@@ -29,6 +29,7 @@ struct ClientState {
     std::string selectedSoftware;   // software number for the per-software dialogs
     std::string merchantLevel;      // merchant level code of the developer account
     std::string merchantExpiry;     // its formatted expiry
+    std::string errorCodeTable;     // the service's error-code table, fetched once in a run
 };
 
 // The core of start-up: keeps `settings` and fills the parts of the login

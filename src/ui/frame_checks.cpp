@@ -53,6 +53,7 @@ void CheckList(Findings& findings, const ListPageSpec& spec) {
     findings.Control(spec.refreshButton, "the refresh button");
     findings.Control(spec.searchButton, "the search button");
     findings.Fields(spec.fields, "the list request");
+    if (spec.readRows && spec.Paged()) findings.Say("the list reads its own rows but has pages");
     for (const FilterCombo& filter : spec.filters) findings.Control(filter.combo, "the filter");
     if (spec.picker) findings.Control(spec.picker->combo, "the software picker");
     for (const NameListSpec& names : spec.nameLists) findings.Control(names.combo, "the name list");

@@ -16,4 +16,14 @@ void Toast(kit::Window& window, const std::string& text) {
     ShowToast(window, frame->toastAt->x, frame->toastAt->y, text);
 }
 
+void Toast(kit::Window& window, const std::string& text, kit::Point at) {
+    if (text.empty() || !window.alive()) return;
+    const FrameState* frame = FrameOf(window);
+    if (!frame || !frame->toastAt) {
+        window.desktop().Fault(window.form().name() + ": a toast without a toast place (\"" + text + "\")");
+        return;
+    }
+    ShowToast(window, at.x, at.y, text);
+}
+
 }  // namespace ui

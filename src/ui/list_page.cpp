@@ -111,7 +111,15 @@ void LoadList(kit::Window& window, std::int64_t page) {
             window[spec.list].ClearRows();
             return;
         }
-        if (!spec.Paged()) {
+        if (spec.readRows) {
+            if (auto rows = spec.readRows(reply)) {
+                FillRows(window, spec, *rows);
+            } else if (rules.clearOnOtherReplies) {
+                window[spec.list].ClearRows();
+            }
+            return;
+        }
+        if (!spec.Paged() && !rules.pageCountAfterRows) {
             // A list without pages takes the whole reply as its rows, read as a paged list reads
             // its rows part; a bare reply code is no row.
             if (core::IsBareReplyCode(reply)) {
@@ -127,7 +135,8 @@ void LoadList(kit::Window& window, std::int64_t page) {
             return;
         }
         FillRows(window, spec, data.rows);
-        window[spec.pageLabel].SetText(core::PageLabelText(std::to_string(page), data.pageCount));
+        if (spec.Paged())
+            window[spec.pageLabel].SetText(core::PageLabelText(std::to_string(page), data.pageCount));
     });
 }
 

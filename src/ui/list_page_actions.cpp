@@ -229,6 +229,13 @@ void RunOperation(kit::Window& window, const std::string& name) {
     WithFrame(window, [&](FrameState& frame, const ListPageSpec& spec, core::ClientState& state) {
         const Operation* operation = spec.FindOperation(name);
         if (!operation) return;
+        if (operation->refuse) {
+            const std::string refusal = operation->refuse(window);
+            if (!refusal.empty()) {
+                Toast(window, refusal);
+                return;
+            }
+        }
         const SourceContext context{window, state, frame, ShownPage(window), 0};
         const std::string reply =
             core::PostPage(state, spec.role, operation->pageName, BuildBody(context, operation->fields));

@@ -47,11 +47,14 @@ struct NameListSpec {
 // What a list reply that is not a list does. Codes in `keepOn` leave the list and its label as
 // they are; codes in `clearOn` empty the list and leave the label. Any other reply that does not
 // split into rows and page count is kept, or cleared with `clearOnOtherReplies`. A list without a
-// page label takes any other reply as its rows.
+// page label takes any other reply as its rows, unless `pageCountAfterRows` says that its reply
+// still ends in "</y>" and a page count: it then reads the rows before it, ignores the count and
+// treats a reply that does not split in two like a paged list does.
 struct ListReplyRules {
     std::vector<std::string> keepOn;
     std::vector<std::string> clearOn;
     bool clearOnOtherReplies = false;
+    bool pageCountAfterRows = false;
 };
 
 // Where an opened dialog hangs: the list's window, that window's own parent (the console main
@@ -102,8 +105,10 @@ struct CopyColumn {
 enum class Reload { None, ShownPage, FirstPage };
 
 // One request a row operation sends: its page, fields after the token (Pending keys, the picker
-// as it stands when it is sent ...), its messages and the reload after a success. `handleReply`
-// replaces the messages for an operation whose reply is more than a code.
+// as it stands when it is sent ...), its messages and the reload after a success. `refuse` is a
+// check made when the operation runs, before anything is sent: a message it gives is toasted and
+// nothing is sent. `handleReply` replaces the messages for an operation whose reply is more than a
+// code.
 struct Operation {
     std::string name;  // as the actions name it ("" for a page's only operation)
     std::string pageName;
@@ -112,6 +117,7 @@ struct Operation {
     Reload reload = Reload::ShownPage;
     std::function<void(kit::Window&)> afterSuccess;
     std::function<void(kit::Window&, const std::string& reply)> handleReply;
+    std::function<std::string(kit::Window&)> refuse;
 };
 
 struct ListPageSpec {
@@ -132,6 +138,10 @@ struct ListPageSpec {
     std::vector<ColumnSpec> columns;
     int rowFields = 1;
     ListReplyRules replies;
+    // For a list whose reply is no list of rows (a JSON object of named values ...): reads the reply
+    // into rows of fields; nullopt when it holds none (the rows then stay, or are cleared as
+    // `replies` says). Such a list has no pages.
+    std::function<std::optional<std::vector<std::vector<std::string>>>(const std::string& reply)> readRows;
 
     // Paging: the page label (none: the list has no pages and its reply is rows only) and the
     // buttons; a name left empty is a button the form does not have.

@@ -38,7 +38,8 @@ void AddPageFurniture(kit::Form& form, ListPageSpec& spec, const PageFurniture& 
         if (!spec.confirm) spec.confirm = ConfirmPanelSpec{};
         AddConfirmPanel(form, *spec.confirm, furniture.confirmPlace, furniture.confirmPrompt);
     }
-    AddToastPanel(form, {furniture.toastAt.x, furniture.toastAt.y, furniture.toastWidth, 50});
+    AddToastPanel(form,
+                  {furniture.toastAt.x, furniture.toastAt.y, furniture.toastWidth, furniture.toastHeight});
     spec.toastAt = furniture.toastAt;
 }
 

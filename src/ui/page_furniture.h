@@ -57,6 +57,7 @@ struct PageFurniture {
     // The toast panel and where toasts show.
     kit::Point toastAt = kPageToastAt;
     int toastWidth = 312;
+    int toastHeight = 50;
 };
 
 // Adds the furniture's controls to the form, panel and toast last so that they lie over the page's

@@ -51,12 +51,15 @@ inline std::string Row(const std::vector<std::string>& fields) {
 class CardPageTest : public ::testing::Test {
   protected:
     // Logs in as the role and opens the card-key page from the navigation; the page's window.
-    kit::Handle OpenAs(Role role) {
+    kit::Handle OpenAs(Role role) { return OpenFromNavigation(role, "卡密", "卡密列表"); }
+
+    // Logs in as the role and opens the page of a navigation label of a group.
+    kit::Handle OpenFromNavigation(Role role, const std::string& group, const std::string& label) {
         role_ = role;
         console_ = d.LogIn(role);
         EXPECT_NE(console_, 0) << "the " << RoleName(role) << " console did not open";
-        if (d.Text(console_, "标签_卡密_状态") == "+") d.Click(console_, "分组框_卡密");
-        d.Click(console_, "标签_卡密列表");
+        if (d.Text(console_, "标签_" + group + "_状态") == "+") d.Click(console_, "分组框_" + group);
+        d.Click(console_, "标签_" + label);
         page_ = d.state().currentPage;
         EXPECT_TRUE(d.IsOpen(page_));
         return page_;

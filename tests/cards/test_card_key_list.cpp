@@ -245,17 +245,6 @@ TEST_F(CardPageTest, SelectAllAndTheCheckColumnTickRowsAndALoadLeavesTheBoxAlone
     EXPECT_FALSE(list.RowChecked(1)) << "reloaded rows start unchecked";
 }
 
-TEST_F(CardPageTest, TheRemarkAndNewKeyControlsDoNothingUntilTheirDialogsExist) {
-    const kit::Handle page = OpenAs(Role::Developer);
-    const std::string slot = d.state().handOver;
-    const std::size_t windows = d.desktop().Enumerate().size();
-    d.ClickCell(page, kList, 1, 11);
-    d.Click(page, "超级按钮_卡密列表_新增卡密");
-    EXPECT_EQ(d.desktop().Enumerate().size(), windows);
-    EXPECT_EQ(d.state().handOver, slot);
-    EXPECT_TRUE(d.TakeFaults().empty());
-}
-
 TEST_F(CardPageTest, BothFormsAreWellFormed) {
     for (const char* name : {"CardKeyListWindow.developer", "CardKeyListWindow.agent", "CardKeyViewDialog"}) {
         const kit::Form* form = d.forms().Find(name);

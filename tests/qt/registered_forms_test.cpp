@@ -2,6 +2,7 @@
 #include "console/all_forms.h"
 #include "core/client_state.h"
 #include "qt_fixture.h"
+#include "ui/dialog_frame.h"
 
 namespace qt_tests {
 namespace {
@@ -14,6 +15,10 @@ TEST_F(RegisteredFormsTest, EveryRegisteredFormMirrorsItsModel) {
     if (names.empty()) std::printf("no forms are registered yet\n");
     for (const auto& name : names) {
         SCOPED_TRACE(name);
+        // A dialog opens with the record it is normally handed, so its filled controls are checked too.
+        const auto& samples = desktop().forms().Find(name)->samples();
+        const auto handOver = samples.find(ui::kSampleHandOver);
+        consoleState.handOver = handOver == samples.end() ? std::string() : handOver->second;
         desktop().Open(name);
         desktop().PumpPendingEvents();
         presentation().Sync();

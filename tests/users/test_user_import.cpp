@@ -1,0 +1,214 @@
+// The user import: choosing a file checks every line at once and says what it found; "开始导入"
+// uploads the checked file's text whole; imported users then show in the list.
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/text_codec.h"
+#include "users/user_import_check.h"
+#include "users/users_forms.h"
+#include "users_fixture.h"
+
+namespace users_tests {
+namespace {
+
+constexpr const char* kChoose = "超级按钮_导入用户_选择文件";
+constexpr const char* kFileName = "编辑框_导入用户_文件名称";
+constexpr const char* kResult = "编辑框_导入用户_检测结果";
+constexpr const char* kUpload = "按钮_导入";
+
+std::filesystem::path Fixture(const std::string& name) {
+    const char* source = std::getenv("VESKAR_SOURCE_DIR");
+    const std::filesystem::path root = source ? std::filesystem::path(source) / "tests" / "users"
+                                              : std::filesystem::path(__FILE__).parent_path();
+    return root / "fixtures" / name;
+}
+
+std::string Bytes(const std::string& name) {
+    return users::ReadImportFile(Fixture(name)).value_or("(missing fixture " + name + ")");
+}
+
+class UserImportTest : public UsersTest {
+  protected:
+    kit::Handle OpenImport() {
+        if (!d.IsOpen(page_)) OpenUserList(Role::Developer);
+        d.Click(page_, "超级按钮_用户列表_导入用户");
+        return d.WindowOfForm(users::kUserImportDialog);
+    }
+    // Chooses the file (a path outside the fixtures as it stands) and returns the check's outcome.
+    std::string Choose(kit::Handle dialog, const std::string& file) {
+        d.AnswerNextFileDialog(file.find('/') == std::string::npos ? Fixture(file).string() : file);
+        d.Click(dialog, kChoose);
+        return d.Text(dialog, kResult);
+    }
+};
+
+TEST_F(UserImportTest, AGoodFileIsCountedUploadedAsReadAndItsUsersShowInTheList) {
+    const kit::Handle dialog = OpenImport();
+    ASSERT_NE(dialog, 0);
+    EXPECT_EQ(d.Ctl(dialog, "组合框_导入用户_程序名称").selectedItem()->text, "演示网络验证");
+    EXPECT_EQ(
+        d.Text(dialog, "编辑框_新增单码_备注"),
+        "1、导入文件格式为txt文件;\r\n2、导入格式为：帐号<\\f>密码<\\f>到期时间<\\f>邮箱 一行一条;\r\n\r\n"
+        "3、单次上传最多为200个用户;");
+    d.system().desktopFolder = "/home/operator/Desktop";
+    EXPECT_EQ(Choose(dialog, "good_users.txt"), "检测到上传用户总数为:3");
+    ASSERT_EQ(d.FileDialogs().size(), 1u);
+    EXPECT_FALSE(d.FileDialogs()[0].save);
+    EXPECT_EQ(d.FileDialogs()[0].filter, "文本文件|*.txt;*.TXT");
+    EXPECT_EQ(d.FileDialogs()[0].folder, "/home/operator/Desktop");
+    EXPECT_EQ(d.Text(dialog, kFileName), "good_users.txt");
+
+    d.Select(dialog, "组合框_导入用户_程序名称", 2);
+    d.Select(dialog, "组合框_导入用户_程序名称", 1);
+    d.ClearRequests();
+    d.Click(dialog, kUpload);
+    EXPECT_EQ(d.PagesRequested(), (std::vector<std::string>{std::string(users::kImportUsersPage),
+                                                            std::string(Pages(Role::Developer).list)}));
+    const auto sent = Last(users::kImportUsersPage);
+    EXPECT_EQ(FieldNames(sent), (std::vector<std::string>{"token", "number", "data"}));
+    EXPECT_EQ(sent.Value("number"), "1001");
+    EXPECT_TRUE(sent.Field("data")->encoded);
+    std::string expected;
+    for (unsigned char byte : Bytes("good_users.txt")) {
+        static const char kHex[] = "0123456789ABCDEF";
+        expected += {'%', kHex[byte >> 4], kHex[byte & 15]};
+    }
+    EXPECT_NE(sent.rawBody.find("&data=" + expected), std::string::npos);
+    EXPECT_EQ(d.ToastTexts(), (std::vector<std::string>{"导入用户成功."}));
+    EXPECT_FALSE(d.IsOpen(dialog));
+
+    EXPECT_EQ(StoredUser(1001, "NewUser02").password, "密码四字");
+    d.Type(page_, kKeyword, "newuser0");
+    d.Click(page_, "超级按钮_用户列表_搜索");
+    EXPECT_EQ(RowCount(page_, kUserList), 2);  // the search is the service's: NewUser02 differs in case
+    EXPECT_NE(RowOf("newuser01"), 0);
+    EXPECT_NE(RowOf("newuser03"), 0);
+}
+
+TEST_F(UserImportTest, TheFirstBadLineIsNamedAndNothingIsLeftToUpload) {
+    const kit::Handle dialog = OpenImport();
+    ASSERT_NE(dialog, 0);
+    const struct {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"bad_fields.txt", "上传文件格式不符合规则,错误行数:2"},
+        {"bad_account.txt", "上传用户名不符合规则,错误行数:2"},
+        {"bad_password.txt", "上传用户密码不符合规则,错误行数:3"},
+        {"bad_expiry.txt", "上传用户到期时间不符合规则,错误行数:2"},
+        {"bad_email.txt", "上传用户邮箱不符合规则,错误行数:2"},
+        {"two_breaks_at_end.txt", "上传文件格式不符合规则,错误行数:3"},
+        {"too_many_users.txt", "上传用户数量一次不能大于200个."},
+        // A file without lines, or one that cannot be read, is no list of users.
+        {"empty.txt", "上传文件格式不符合规则,错误行数:1"},
+        {"no_such_file.txt", "上传文件格式不符合规则,错误行数:1"},
+        {"/", "上传文件格式不符合规则,错误行数:1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(Choose(dialog, "good_users.txt"), "检测到上传用户总数为:3");
+        EXPECT_EQ(Choose(dialog, c.file), c.message);
+        d.ClearRequests();
+        d.Click(dialog, kUpload);
+        EXPECT_TRUE(d.Requests().empty());
+        EXPECT_EQ(d.LastToast(), "导入用户失败,导入数据不合法.");
+    }
+    EXPECT_EQ(Choose(dialog, "most_users.txt"), "检测到上传用户总数为:200");
+}
+
+TEST_F(UserImportTest, ACancelledChoiceKeepsWhatThisDialogCheckedButAFreshDialogStartsWithNothing) {
+    kit::Handle dialog = OpenImport();
+    ASSERT_NE(dialog, 0);
+    Choose(dialog, "good_users.txt");
+    d.Click(dialog, kChoose);  // no answer: the operator cancels
+    EXPECT_EQ(d.Text(dialog, kResult), "检测到上传用户总数为:3");
+    EXPECT_EQ(d.Text(dialog, kFileName), "good_users.txt");
+    Answer(users::kImportUsersPage, "-104");
+    d.Click(dialog, kUpload);
+    EXPECT_EQ(Last(users::kImportUsersPage).Value("data"), core::FromGbk(Bytes("good_users.txt")));
+    d.Click(dialog, "按钮_关闭");
+    EXPECT_FALSE(d.IsOpen(dialog));
+
+    dialog = OpenImport();
+    ASSERT_NE(dialog, 0);
+    EXPECT_EQ(d.Text(dialog, kResult), "");
+    d.ClearRequests();
+    d.Click(dialog, kUpload);
+    EXPECT_TRUE(d.Requests().empty());
+    EXPECT_EQ(d.LastToast(), "导入用户失败,导入数据不合法.");
+}
+
+TEST_F(UserImportTest, EveryUploadReplyShowsItsMessageAndTheDialogStaysOpen) {
+    const kit::Handle dialog = OpenImport();
+    ASSERT_NE(dialog, 0);
+    Choose(dialog, "good_users.txt");
+    const struct {
+        const char* reply;
+        const char* message;
+    } cases[] = {
+        {"-101", "导入用户失败,提交数据不合法或登录已过期."}, {"-102", "导入用户失败,该账户已在异地登录."},
+        {"-103", "导入用户失败,程序不存在或请重试."},         {"-104", "导入用户失败,导入数据不合法."},
+        {"-105", "导入用户失败,导入用户格式不合法."},         {"", "导入用户失败,请重试."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        Answer(users::kImportUsersPage, c.reply);
+        d.Click(dialog, kUpload);
+        EXPECT_EQ(d.LastToast(), c.message);
+        ASSERT_TRUE(d.IsOpen(dialog));
+    }
+    // The stand-in's own answer to names that are taken: the same file twice.
+    d.Click(dialog, kUpload);
+    EXPECT_EQ(d.LastToast(), "导入用户成功.");
+    const kit::Handle again = OpenImport();
+    Choose(again, "good_users.txt");
+    d.Click(again, kUpload);
+    EXPECT_EQ(d.LastToast(), "导入用户失败,导入数据不合法.");
+}
+
+// The line rules, on the checked text itself.
+TEST(UserImportCheck, EachRuleOfALineAtItsEdges) {
+    const std::string S = "<\\f>";
+    const auto line = [&](const std::string& account, const std::string& password, const std::string& expiry,
+                          const std::string& email) {
+        return account + S + password + S + expiry + S + email;
+    };
+    const std::string ok = "检测到上传用户总数为:1";
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {line("abcdef", "123456", "x", "a@b.cn"), ok},
+        {line("abcde", "123456", "x", "a@b.cn"), "上传用户名不符合规则,错误行数:1"},
+        {line("abcdefghijklmno", "123456", "x", "a@b.cn"), ok},
+        {line("abcdefghijklmnop", "123456", "x", "a@b.cn"), "上传用户名不符合规则,错误行数:1"},
+        {line("1abcdef", "123456", "x", "a@b.cn"), "上传用户名不符合规则,错误行数:1"},
+        {line("abc_def", "123456", "x", "a@b.cn"), "上传用户名不符合规则,错误行数:1"},
+        {line("abcdef", "12345", "x", "a@b.cn"), "上传用户密码不符合规则,错误行数:1"},
+        {line("abcdef", std::string(16, 'p'), "x", "a@b.cn"), ok},
+        {line("abcdef", std::string(17, 'p'), "x", "a@b.cn"), "上传用户密码不符合规则,错误行数:1"},
+        {line("abcdef", std::string(31, 'p'), "x", "a@b.cn"), "上传用户密码不符合规则,错误行数:1"},
+        {line("abcdef", std::string(32, 'p'), "x", "a@b.cn"), ok},
+        {line("abcdef", std::string(33, 'p'), "x", "a@b.cn"), "上传用户密码不符合规则,错误行数:1"},
+        {line("abcdef", "四个汉字", "x", "a@b.cn"), ok},
+        {line("abcdef", "三个字", "x", "a@b.cn"), ok},
+        {line("abcdef", "两字", "x", "a@b.cn"), "上传用户密码不符合规则,错误行数:1"},
+        {line("abcdef", "123456", " ", "a@b.cn"), ok},
+        {line("abcdef", "123456", "x", "A.B@MAIL.EXAMPLE.COM"), ok},
+        {line("abcdef", "123456", "x", "a@[10.0.0.1]"), ok},
+        {line("abcdef", "123456", "x", "a@b"), "上传用户邮箱不符合规则,错误行数:1"},
+        {line("abcdef", "123456", "x", "a@b.cn") + S, ok},
+        {line("abcdef", "123456", "x", ""),
+         "上传文件格式不符合规则,错误行数:1"},  // "...<\f>x<\f>": three fields
+        {line("abcdef", "123456", "", "a@b.cn"), "上传用户到期时间不符合规则,错误行数:1"},
+        {line("abcdef", "123456", "x", "a@b.cn") + "\n" + line("abcdefg", "123456", "x", "a@b.cn"),
+         "上传文件格式不符合规则,错误行数:1"},  // a lone line feed separates nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(users::CheckImportText(c.text).message, c.message);
+        EXPECT_EQ(users::CheckImportText(c.text).passed, c.message == ok);
+    }
+}
+
+}  // namespace
+}  // namespace users_tests
