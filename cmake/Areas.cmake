@@ -9,7 +9,9 @@ endfunction()
 veskar_glob(CORE_SRCS src/core)
 add_library(veskar_core STATIC ${CORE_SRCS})
 target_include_directories(veskar_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(veskar_core PUBLIC CURL::libcurl OpenSSL::Crypto nlohmann_json::nlohmann_json Boost::regex)
+target_link_libraries(veskar_core PUBLIC OpenSSL::Crypto nlohmann_json::nlohmann_json Boost::regex ${CMAKE_DL_LIBS})
+# libcurl's headers only: the library is opened on the first request (core/curl_on_demand.cpp).
+target_include_directories(veskar_core PRIVATE $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
 
 # kit: the window runtime model and its headless ports
 veskar_glob(KIT_SRCS src/kit)

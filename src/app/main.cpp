@@ -1,6 +1,7 @@
 // veskar-console: the operator's console.
 //   veskar-console [--developer-url URL] [--agent-url URL] [--settings FILE] [--NAME VALUE ...]
 //   veskar-console --demo-screenshots FOLDER   (logs in as the demo developer, saves screenshots, ends)
+//   veskar-console --exit-after-first-paint    (ends once the login window is first painted: start-up timing)
 #include <QApplication>
 #include <cstdio>
 #include <string>
@@ -16,6 +17,7 @@
 #include "kit/qt/presentation.h"
 #include "kit/qt/qt_clock.h"
 #include "kit/qt/qt_system.h"
+#include "kit/qt/quit_on_first_paint.h"
 #include "kit/qt/run_desktop.h"
 
 int main(int argc, char** argv) {
@@ -24,10 +26,13 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> args;
     std::string tourFolder;
+    bool exitAfterFirstPaint = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--demo-screenshots" && i + 1 < argc)
             tourFolder = argv[++i];
+        else if (arg == "--exit-after-first-paint")
+            exitAfterFirstPaint = true;
         else
             args.push_back(std::move(arg));
     }
@@ -45,5 +50,6 @@ int main(int argc, char** argv) {
     const kit::Handle login = console::StartUp(desktop, state, load.settings, programDir);
 
     if (!tourFolder.empty()) return app::RunDemoTour(desktop, presentation, login, tourFolder) ? 0 : 1;
+    if (exitAfterFirstPaint) kit::qt::QuitAfterFirstPaint(presentation.WindowWidget(login));
     return kit::qt::RunDesktop(desktop);
 }

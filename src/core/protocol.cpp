@@ -1,5 +1,10 @@
 #include "core/protocol.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "core/json_object.h"
 #include "core/text_codec.h"
 #include "core/text_ops.h"
@@ -51,15 +56,65 @@ ActionOutcome ReadActionReply(std::string_view reply, const ActionMessages& mess
 
 namespace {
 
-// The fields of one row. Unlike a plain split, an empty last field is kept: a record whose last
-// member is empty ("...</f>") still has all its fields, and a list does not drop it as too short.
-std::vector<std::string> RowFields(std::string_view row) {
-    std::vector<std::string_view> cells = SplitViews(row, kFieldSeparator);
-    std::vector<std::string> fields(cells.begin(), cells.end());
-    if (row.size() >= kFieldSeparator.size() &&
-        row.substr(row.size() - kFieldSeparator.size()) == kFieldSeparator)
-        fields.emplace_back();
-    return fields;
+// The first '<' in [at, end), or end. Eight bytes at a time: the fields of a list are short, and a
+// library call per field costs more than the search itself.
+const char* NextAngle(const char* at, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kAngles = kOnes * '<';
+        for (; end - at >= 8; at += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, at, 8);
+            const std::uint64_t zeroWhereAngle = eight ^ kAngles;
+            // The high bit of the first byte that was '<' is the lowest set (bytes after it may
+            // be marked too).
+            const std::uint64_t marks = (zeroWhereAngle - kOnes) & ~zeroWhereAngle & (kOnes << 7);
+            if (marks != 0) return at + std::countr_zero(marks) / 8;
+        }
+    }
+    while (at < end && *at != '<') ++at;
+    return at;
+}
+
+// The rows of a list text: rows joined by "</h>", fields by "</f>", split as SplitViews splits
+// (no row for an empty text, no empty last row, no empty last field). With keepEmptyLast, a row
+// that ends in "</f>" keeps its empty last field (a record whose last member is empty still has
+// all its fields, so a list does not drop it as too short).
+//
+// A reply of thousands of rows is read in one pass over its separators (every "<" in the text),
+// with one allocation per row and per long field: the fields of a row are found first, then
+// copied out at once.
+std::vector<std::vector<std::string>> SplitRows(std::string_view text, bool keepEmptyLast) {
+    static_assert(kRowSeparator.size() == 4 && kFieldSeparator.size() == 4);
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string_view> fields;  // of the row being read; its room is kept for the next
+    const char* const end = text.data() + text.size();
+    const char* rowStart = text.data();
+    const char* fieldStart = rowStart;
+    const auto endRow = [&](const char* rowEnd) {
+        if (fieldStart < rowEnd)
+            fields.emplace_back(fieldStart, static_cast<std::size_t>(rowEnd - fieldStart));
+        else if (keepEmptyLast && fieldStart != rowStart)  // the row ends in "</f>"
+            fields.emplace_back();
+        rows.emplace_back(fields.begin(), fields.end());
+        fields.clear();
+    };
+    for (const char* at = rowStart; at < end;) {
+        at = NextAngle(at, end);
+        if (at == end) break;
+        const std::string_view here(at, std::min<std::size_t>(4, static_cast<std::size_t>(end - at)));
+        if (here == kFieldSeparator) {
+            fields.emplace_back(fieldStart, static_cast<std::size_t>(at - fieldStart));
+            fieldStart = at += 4;
+        } else if (here == kRowSeparator) {
+            endRow(at);
+            rowStart = fieldStart = at += 4;
+        } else {
+            ++at;
+        }
+    }
+    if (rowStart < end) endRow(end);
+    return rows;
 }
 
 }  // namespace
@@ -69,21 +124,27 @@ bool ReadListPage(std::string_view reply, ListPageData& out,
     for (std::string_view code : noChangeCodes) {
         if (reply == code) return false;
     }
-    std::vector<std::string_view> parts = SplitViews(reply, kPageSeparator);
-    if (parts.size() != 2) return false;
+    // Exactly two parts at "</y>", as SplitViews counts them: an empty remainder after the last
+    // "</y>" is no part of its own.
+    const std::size_t cut = reply.find(kPageSeparator);
+    if (cut == std::string_view::npos) return false;
+    const std::string_view rows = reply.substr(0, cut);
+    std::string_view pageCount = reply.substr(cut + kPageSeparator.size());
+    if (const std::size_t second = pageCount.find(kPageSeparator); second != std::string_view::npos) {
+        if (second + kPageSeparator.size() != pageCount.size()) return false;
+        pageCount = pageCount.substr(0, second);
+    } else if (pageCount.empty()) {
+        return false;
+    }
     ListPageData page;
-    page.rows = ReadListRows(parts[0]);
-    page.pageCount = std::string(parts[1]);
+    page.rows = ReadListRows(rows);
+    page.pageCount = std::string(pageCount);
     out = std::move(page);
     return true;
 }
 
 std::vector<std::vector<std::string>> ReadListRows(std::string_view rowsPart) {
-    std::vector<std::string_view> rows = SplitViews(rowsPart, kRowSeparator);
-    std::vector<std::vector<std::string>> read;
-    read.reserve(rows.size());
-    for (std::string_view row : rows) read.push_back(RowFields(row));
-    return read;
+    return SplitRows(rowsPart, true);
 }
 
 bool IsBareReplyCode(std::string_view reply) {
@@ -97,12 +158,7 @@ bool IsBareReplyCode(std::string_view reply) {
 }
 
 std::vector<std::vector<std::string>> ReadRows(std::string_view text) {
-    std::vector<std::vector<std::string>> rows;
-    for (std::string_view row : SplitViews(text, kRowSeparator)) {
-        std::vector<std::string_view> cells = SplitViews(row, kFieldSeparator);
-        rows.emplace_back(cells.begin(), cells.end());
-    }
-    return rows;
+    return SplitRows(text, false);
 }
 
 std::string PageLabelText(std::string_view page, std::string_view pages) {

@@ -3,6 +3,7 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
+#include <cstring>
 #include <limits>
 
 #include "core/gbk_table.h"
@@ -27,22 +28,33 @@ int HexValue(unsigned char c) {
     return -1;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+// Writes the UTF-8 of a code point at `at` (room for four bytes); returns how many it wrote.
+std::size_t PutUtf8(char* at, char32_t cp) {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        at[0] = static_cast<char>(cp);
+        return 1;
     }
+    if (cp < 0x800) {
+        at[0] = static_cast<char>(0xC0 | (cp >> 6));
+        at[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        at[0] = static_cast<char>(0xE0 | (cp >> 12));
+        at[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        at[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    at[0] = static_cast<char>(0xF0 | (cp >> 18));
+    at[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    at[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    at[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 4;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    char bytes[4];
+    out.append(bytes, PutUtf8(bytes, cp));
 }
 
 constexpr std::string_view kBase64Alphabet =
@@ -139,23 +151,52 @@ std::string ToGbk(std::string_view utf8) {
 
 std::string FromGbk(std::string_view gbk) {
     if (IsAscii(gbk)) return std::string(gbk);
-    std::string out;
-    out.reserve(gbk.size() * 3 / 2);
-    for (std::size_t pos = 0; pos < gbk.size(); ++pos) {
-        const auto byte = static_cast<unsigned char>(gbk[pos]);
-        if (byte < 0x80) {
-            out += static_cast<char>(byte);
-        } else if (byte == gbk::kEuroByte) {
-            AppendUtf8(out, gbk::kEuroSign);
-        } else if (const char32_t character =
-                       pos + 1 < gbk.size() ? gbk::DecodePair(byte, static_cast<unsigned char>(gbk[pos + 1]))
-                                            : 0) {
-            AppendUtf8(out, character);
-            ++pos;
-        } else {
-            out += kReplacement;  // the next byte is read on its own
+    // Written in place: an ASCII byte makes one byte and a two-byte code at most three, so 3/2 of
+    // the bytes (and a margin) hold the text; only euro signs, replaced bytes and characters beyond
+    // the Basic Multilingual Plane can make it grow.
+    const auto* in = reinterpret_cast<const unsigned char*>(gbk.data());
+    const std::size_t size = gbk.size();
+    std::string out(size + size / 2 + 16, '\0');
+    std::size_t used = 0;
+    std::size_t pos = 0;
+    while (pos < size) {
+        if (out.size() - used < 8) out.resize(out.size() * 2);
+        char* const at = out.data() + used;
+        std::uint64_t eight;  // ASCII runs go eight bytes at a time
+        if (size - pos >= 8 && (std::memcpy(&eight, in + pos, 8), (eight & 0x8080808080808080u) == 0)) {
+            std::memcpy(at, &eight, 8);
+            pos += 8;
+            used += 8;
+            continue;
         }
+        const unsigned char byte = in[pos];
+        if (byte < 0x80) {
+            *at = static_cast<char>(byte);
+            ++pos;
+            ++used;
+            continue;
+        }
+        char32_t character = 0;
+        if (gbk::IsLeadByte(byte) && pos + 1 < size && gbk::IsTrailByte(in[pos + 1]))
+            character = gbk::kTwoByteCharacters[gbk::TwoByteIndex(byte, in[pos + 1])];
+        if (character >= 0x800 && character < 0x10000) {  // most two-byte codes
+            at[0] = static_cast<char>(0xE0 | (character >> 12));
+            at[1] = static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+            at[2] = static_cast<char>(0x80 | (character & 0x3F));
+            pos += 2;
+            used += 3;
+            continue;
+        }
+        if (character != 0) {
+            pos += 2;
+        } else {
+            // A byte that starts no code is replaced, and the next byte is read on its own.
+            character = byte == gbk::kEuroByte ? gbk::kEuroSign : 0xFFFD;
+            ++pos;
+        }
+        used += PutUtf8(at, character);
     }
+    out.resize(used);
     return out;
 }
 

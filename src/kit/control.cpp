@@ -1,15 +1,61 @@
 #include "kit/control.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace kit {
 
 Control::Control(ControlKind kind, std::string name, Rect rect)
     : kind_(kind), name_(std::move(name)), rect_(rect) {}
 
+namespace {
+
+// Row changes recorded at most; older ones are dropped half at a time (a presentation that syncs
+// more rarely than that looks at every row once).
+constexpr std::size_t kRowLogLimit = 4096;
+
+}  // namespace
+
 void Control::Changed() {
     ++revision_;
     if (observer_) observer_->ControlChanged(*this);
+}
+
+void Control::RowChanged(int row) {
+    ++revision_;
+    // A row is usually filled or changed several times in a row (text, colour, enabled): one entry.
+    if (!rowLog_.empty() && rowLog_.back().second == row) {
+        rowLog_.back().first = revision_;
+    } else {
+        if (rowLog_.size() >= kRowLogLimit) {
+            const auto half = rowLog_.begin() + static_cast<std::ptrdiff_t>(kRowLogLimit / 2);
+            rowLogFloor_ = std::prev(half)->first;
+            rowLog_.erase(rowLog_.begin(), half);
+        }
+        rowLog_.emplace_back(revision_, row);
+    }
+    if (observer_) observer_->ControlChanged(*this);
+}
+
+void Control::RowsRebuilt() {
+    ++revision_;
+    rowLog_.clear();
+    rowLogFloor_ = revision_;
+    if (observer_) observer_->ControlChanged(*this);
+}
+
+RowChanges Control::RowsChangedSince(std::uint64_t revision) const {
+    RowChanges changes;
+    if (revision < rowLogFloor_) {
+        changes.all = true;
+        return changes;
+    }
+    auto first = std::upper_bound(rowLog_.begin(), rowLog_.end(), revision,
+                                  [](std::uint64_t r, const auto& entry) { return r < entry.first; });
+    for (auto it = first; it != rowLog_.end(); ++it) changes.rows.push_back(it->second);
+    std::sort(changes.rows.begin(), changes.rows.end());
+    changes.rows.erase(std::unique(changes.rows.begin(), changes.rows.end()), changes.rows.end());
+    return changes;
 }
 
 Control& Control::In(std::string parentName) {
@@ -142,31 +188,31 @@ const ComboItem* Control::selectedItem() const {
 Control& Control::AddColumn(std::string title, int width) {
     columns_.push_back({std::move(title), std::max(0, width)});
     for (auto& row : rows_) row.cells.resize(columns_.size());
-    Changed();
+    RowsRebuilt();
     return *this;
 }
 Control& Control::ClearColumns() {
     columns_.clear();
     rows_.clear();
-    Changed();
+    RowsRebuilt();
     return *this;
 }
 Control& Control::SetCheckColumn(bool on) {
     checkColumn_ = on;
-    Changed();
+    RowsRebuilt();
     return *this;
 }
 int Control::AddRow() {
     ReportRow row;
     row.cells.resize(columns_.size());
     rows_.push_back(std::move(row));
-    Changed();
+    RowChanged(static_cast<int>(rows_.size()));
     return static_cast<int>(rows_.size());
 }
 Control& Control::ClearRows() {
     rows_.clear();
     selectedRow_ = 0;
-    Changed();
+    RowsRebuilt();
     return *this;
 }
 ReportCell* Control::CellAt(int row, int column) {
@@ -185,7 +231,7 @@ std::string Control::Cell(int row, int column) const {
 Control& Control::SetCell(int row, int column, std::string text) {
     if (ReportCell* cell = CellAt(row, column)) {
         cell->text = std::move(text);
-        Changed();
+        RowChanged(row);
     }
     return *this;
 }
@@ -196,7 +242,7 @@ Colour Control::CellColour(int row, int column) const {
 Control& Control::SetCellColour(int row, int column, Colour c) {
     if (ReportCell* cell = CellAt(row, column)) {
         cell->colour = c;
-        Changed();
+        RowChanged(row);
     }
     return *this;
 }
@@ -207,7 +253,7 @@ bool Control::CellEnabled(int row, int column) const {
 Control& Control::SetCellEnabled(int row, int column, bool e) {
     if (ReportCell* cell = CellAt(row, column)) {
         cell->enabled = e;
-        Changed();
+        RowChanged(row);
     }
     return *this;
 }
@@ -217,7 +263,7 @@ bool Control::RowChecked(int row) const {
 Control& Control::SetRowChecked(int row, bool c) {
     if (row >= 1 && row <= static_cast<int>(rows_.size())) {
         rows_[row - 1].checked = c;
-        Changed();
+        RowChanged(row);
     }
     return *this;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/types.h"
@@ -29,6 +30,12 @@ struct ReportCell {
 struct ReportRow {
     std::vector<ReportCell> cells;
     bool checked = false;
+};
+
+// The report-list rows that changed after some revision of the control (Control::RowsChangedSince).
+struct RowChanges {
+    bool all = false;       // rows were removed or the columns changed since: every row may differ
+    std::vector<int> rows;  // otherwise the rows (from 1) added or changed since, each once, ascending
 };
 
 struct CanvasCommand {
@@ -154,9 +161,16 @@ class Control {
     // --- presentation bookkeeping ---
     void SetObserver(ControlObserver* observer) { observer_ = observer; }
     std::uint64_t revision() const { return revision_; }
+    // The report-list rows changed after `revision` (a revision() read earlier), so that a
+    // presentation brings only those up to date, at a cost that does not grow with the list. The
+    // record of changes is kept short: asked about a revision it no longer reaches back to, it
+    // answers that every row may have changed.
+    RowChanges RowsChangedSince(std::uint64_t revision) const;
 
   private:
     void Changed();
+    void RowChanged(int row);
+    void RowsRebuilt();
     ReportCell* CellAt(int row, int column);
     const ReportCell* CellAt(int row, int column) const;
 
@@ -189,6 +203,8 @@ class Control {
     std::vector<CanvasCommand> canvas_;
     ControlObserver* observer_ = nullptr;
     std::uint64_t revision_ = 0;
+    std::vector<std::pair<std::uint64_t, int>> rowLog_;  // (revision, row) of row changes, oldest first
+    std::uint64_t rowLogFloor_ = 0;                      // rowLog_ holds every row change after this
 };
 
 // Shorthands for form tables.

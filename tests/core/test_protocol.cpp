@@ -116,6 +116,8 @@ TEST(ListPage, EdgeShapesThatStillRead) {
         {"a</f>b</h></y>1", {{"a", "b"}}, "1"},
         {"a</h></h>b</y>2", {{"a"}, {}, {"b"}}, "2"},
         {"x</y> 5\r\n", {{"x"}}, " 5\r\n"},  // the page count is passed on unchanged
+        {"a</y></y>", {{"a"}}, ""},          // an empty second part, then an empty remainder
+        {"</f></h>a</f>b</f></h></f></y>1", {{"", ""}, {"a", "b", ""}, {"", ""}}, "1"},
     };
     for (const auto& c : cases) {
         ListPageData page;
@@ -138,6 +140,33 @@ TEST(ListPage, ReadRowsWithoutPageCount) {
     EXPECT_EQ(ReadRows("1</f>软件A</h>2</f>软件B"), (Rows{{"1", "软件A"}, {"2", "软件B"}}));
     EXPECT_EQ(ReadRows("a</f>b</f>c"), (Rows{{"a", "b", "c"}}));
     EXPECT_EQ(ReadRows(""), Rows{});
+    // Without a page count, a row ending in "</f>" has no empty last field.
+    EXPECT_EQ(ReadRows("a</f></h></f>b</h>"), (Rows{{"a"}, {"", "b"}}));
+}
+
+// The reader looks for separators eight bytes at a time: separators and stray '<' at every place
+// within those eight, and cells of every length around them.
+TEST(ListPage, SeparatorsAndStrayAnglesAtEveryAlignment) {
+    Rows expected;
+    std::string text;
+    for (int length = 1; length <= 19; ++length) {
+        std::vector<std::string> row;
+        for (int field = 0; field < 3; ++field) {
+            std::string cell(static_cast<std::size_t>(length), static_cast<char>('a' + field));
+            cell[static_cast<std::size_t>((length * 5 + field) % length)] = '<';
+            if (length >= 3 && field == 1) cell.replace(0, 2, "</");  // a separator's first half
+            if (!text.empty()) text += field == 0 ? "</h>" : "</f>";
+            text += cell;
+            row.push_back(std::move(cell));
+        }
+        expected.push_back(std::move(row));
+    }
+    EXPECT_EQ(ReadRows(text), expected);
+    EXPECT_EQ(ReadRows(text + "<"), [&] {
+        Rows more = expected;
+        more.back().back() += "<";
+        return more;
+    }());
 }
 
 TEST(PageLabel, TextAndReadBack) {

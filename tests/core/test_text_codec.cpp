@@ -46,6 +46,11 @@ TEST(TextCodec, FromGbkDecodesAndNeverLosesTextAfterABadByte) {
          "\x81\x20"
          "b"},  // a lead byte with an impossible trail
         {kReplacement + kReplacement + "中", "\xFF\xFF\xD6\xD0"},
+        // ASCII runs longer than eight bytes (read eight at a time) around codes of each kind
+        {"0123456789中abcdefgh€stuvwxyz" + kReplacement + "01234567",
+         "0123456789\xD6\xD0"
+         "abcdefgh\x80stuvwxyz\xFF"
+         "01234567"},
     };
     for (const auto& c : cases) EXPECT_EQ(FromGbk(c.gbk), c.utf8) << c.utf8;
 }

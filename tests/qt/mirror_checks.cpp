@@ -50,7 +50,10 @@ void ExpectReportList(const kit::Control& c, QTableWidget* table) {
             QTableWidgetItem* item = table->item(r - 1, col - 1);
             ASSERT_NE(item, nullptr) << c.name() << " cell " << r << "," << col;
             EXPECT_EQ(item->text(), CellLines(c.Cell(r, col))) << c.name() << " cell " << r << "," << col;
-            EXPECT_EQ(item->data(kit::qt::kCellEnabledRole).toBool(), c.CellEnabled(r, col));
+            // Only a disabled cell's item keeps the enabled role.
+            const QVariant enabled = item->data(kit::qt::kCellEnabledRole);
+            EXPECT_EQ(enabled.isValid() ? enabled.toBool() : true, c.CellEnabled(r, col))
+                << c.name() << " cell " << r << "," << col;
             const kit::Colour colour = c.CellColour(r, col);
             if (colour != kit::kNoColour) {
                 EXPECT_EQ(item->foreground().color(),

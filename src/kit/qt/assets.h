@@ -11,7 +11,7 @@ void SetAssetFolder(const std::string& path);
 std::string AssetFolder();
 std::string AssetPath(const std::string& fileName);
 // The decoded picture (through kit::LoadImageFile); a null image when it is missing or malformed.
-// Decoded pictures are kept for the rest of the run.
+// Decoded pictures are kept for the rest of the run (pixmaps in the QPixmapCache).
 QImage AssetImage(const std::string& fileName);
 QPixmap AssetPixmap(const std::string& fileName);
 

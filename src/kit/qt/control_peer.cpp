@@ -10,11 +10,6 @@
 namespace kit::qt {
 namespace {
 
-void Place(QWidget* widget, const Rect& r) {
-    QRect wanted(r.x, r.y, std::max(0, r.w), std::max(0, r.h));
-    if (widget->geometry() != wanted) widget->setGeometry(wanted);
-}
-
 void SetFont(QWidget* widget, const Control& control) {
     QFont font = QApplication::font();
     if (control.fontSize() > 0) font.setPixelSize(control.fontSize());
@@ -62,6 +57,11 @@ void SetFade(QWidget* widget, int fade) {
 }
 
 }  // namespace
+
+void Place(QWidget* widget, const Rect& r) {
+    QRect wanted(r.x, r.y, std::max(0, r.w), std::max(0, r.h));
+    if (widget->geometry() != wanted) widget->setGeometry(wanted);
+}
 
 void ControlPeer::Adopt(QWidget* widget) const {
     const QString name = QString::fromStdString(site_.name);

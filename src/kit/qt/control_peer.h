@@ -27,7 +27,8 @@ struct PeerSite {
 // Dynamic properties that tie a widget to its window and control kind (the name is objectName()).
 inline constexpr const char* kWindowProperty = "kitWindow";
 inline constexpr const char* kKindProperty = "kitKind";
-// Where a report-list cell item keeps whether the model has the cell enabled (Qt::UserRole + 1).
+// Where the item of a disabled report-list cell keeps false (Qt::UserRole + 1); an enabled
+// cell's item has no such role.
 inline constexpr int kCellEnabledRole = 0x0100 + 1;
 
 class ControlPeer {
@@ -68,5 +69,8 @@ class ControlPeer {
 };
 
 std::unique_ptr<ControlPeer> MakePeer(const PeerSite& site, const Control& control);
+
+// Gives the widget the control's place and size (a negative size counts as 0).
+void Place(QWidget* widget, const Rect& r);
 
 }  // namespace kit::qt

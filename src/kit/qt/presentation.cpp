@@ -69,6 +69,7 @@ void Presentation::WindowDestroyed(Handle handle) {
     syncing_ = wasSyncing;
     dirtyControls_.erase(handle);
     dirtyWindows_.erase(handle);
+    if (lastMarked_.window == handle) lastMarked_ = {};
     if (drag_.window == handle) EndDrag();
     std::erase_if(retired_, [](const QPointer<QWidget>& w) { return w.isNull(); });
 }
@@ -78,7 +79,13 @@ void Presentation::WindowChanged(Window& window) {
 }
 
 void Presentation::ControlChanged(Window& window, Control& control) {
+    // A handler that fills a list changes one control thousands of times in a row: it is marked
+    // once.
+    if (lastMarked_.window == window.handle() && lastMarked_.control == &control &&
+        lastMarked_.control->name() == lastMarked_.name)
+        return;
     dirtyControls_[window.handle()].insert(control.name());
+    lastMarked_ = {window.handle(), &control, control.name()};
 }
 
 void Presentation::MarkDirty(Handle window, const std::string& control) {
@@ -90,6 +97,7 @@ void Presentation::Sync() {
     SyncGuard guard(syncing_);
     auto controls = std::move(dirtyControls_);
     auto windows = std::move(dirtyWindows_);
+    lastMarked_ = {};
     dirtyControls_.clear();
     dirtyWindows_.clear();
     for (auto& [handle, names] : controls) {

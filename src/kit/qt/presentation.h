@@ -63,6 +63,11 @@ class Presentation : public DesktopObserver {
     void EndDrag();
 
   private:
+    struct Marked {  // the control marked last, still marked
+        Handle window = 0;
+        const Control* control = nullptr;
+        std::string name;
+    };
     struct Drag {
         Handle window = 0;
         QPoint offset;  // pointer minus the window's top-left corner
@@ -75,6 +80,7 @@ class Presentation : public DesktopObserver {
     std::map<Handle, std::unique_ptr<WindowPeer>> windows_;
     std::map<Handle, std::set<std::string>> dirtyControls_;
     std::set<Handle> dirtyWindows_;
+    Marked lastMarked_;
     std::vector<Handle> appliedOrder_;
     Handle appliedActive_ = 0;
     bool syncing_ = false;

@@ -6,14 +6,26 @@
 // them) is shown on as many lines, and every row is as tall as its content needs, never less than
 // the default row height. The operator's cell click and double click (the list's second gesture)
 // reach the model through kit::input.
+//
+// An update costs what changed, not what the list holds: only the rows the model reports changed
+// are looked at, only items that show something else than their cells are replaced (by items made
+// whole before the table holds them), the view hears of them in one announcement, and only the
+// rows whose texts changed are fitted again (RowHeights).
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "kit/operator_input.h"
 #include "kit/qt/colours.h"
 #include "kit/qt/peer_kinds.h"
 #include "kit/qt/presentation.h"
+#include "kit/qt/row_heights.h"
 
 namespace kit::qt {
 namespace {
@@ -28,16 +40,48 @@ QString ShownText(const std::string& text) {
     return shown;
 }
 
-// The table, with the height its delegate wants for a row's shown cells open to the peer.
-class ListTable : public QTableWidget {
-  public:
-    using QTableWidget::QTableWidget;
-    using QTableWidget::sizeHintForRow;
+// The foreground a cell is drawn with: its own colour, else grey when disabled (a disabled cell
+// still takes clicks; the model decides what they do), else the table's.
+QBrush Foreground(const ReportCell& cell) {
+    if (IsSet(cell.colour)) return QBrush(ToQColor(cell.colour));
+    return cell.enabled ? QBrush() : QBrush(QColor(0x9A, 0x9A, 0x9A));
+}
+
+// Never Qt::ItemIsUserCheckable: Qt would toggle the check on its own as well as report the click.
+constexpr Qt::ItemFlags kItemFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+
+// What one item shows, as the model's cell says. The enabled role is kept only by disabled
+// cells: an item of an enabled cell holds its text alone, and the check state in the first column
+// of a list with check boxes.
+struct CellLook {
+    QString text;
+    QBrush foreground;
+    bool enabled = true;
+    std::optional<Qt::CheckState> check;
+
+    bool ShownBy(const QTableWidgetItem& item) const {
+        if (item.text() != text || item.foreground() != foreground) return false;
+        const QVariant shownEnabled = item.data(kCellEnabledRole);
+        if (shownEnabled.isValid() ? shownEnabled.toBool() != enabled : !enabled) return false;
+        const QVariant shownCheck = item.data(Qt::CheckStateRole);
+        if (!check) return !shownCheck.isValid();
+        return shownCheck.isValid() && item.checkState() == *check;
+    }
+    // A new item with everything set before the table holds it, so that the view hears of it once.
+    QTableWidgetItem* MakeItem() const {
+        auto* item = new QTableWidgetItem(text);
+        item->setFlags(kItemFlags);
+        if (foreground.style() != Qt::NoBrush) item->setForeground(foreground);
+        if (!enabled) item->setData(kCellEnabledRole, false);
+        if (check) item->setCheckState(*check);
+        return item;
+    }
 };
 
 class ReportListPeer : public ControlPeer {
   public:
-    explicit ReportListPeer(const PeerSite& site) : ControlPeer(site), table_(new ListTable(site.parent)) {
+    explicit ReportListPeer(const PeerSite& site)
+        : ControlPeer(site), table_(new ListTable(site.parent)), heights_(table_) {
         Adopt(table_);
         table_->verticalHeader()->setVisible(false);
         table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -67,25 +111,47 @@ class ReportListPeer : public ControlPeer {
         bool fitAll = UpdateColumns(control);
         if (table_->font() != fittedFont_) {
             fittedFont_ = table_->font();
+            heights_.Forget();
             fitAll = true;
         }
+        // Only the rows the model changed since the last update are looked at.
+        const RowChanges changes = applied_ ? control.RowsChangedSince(*applied_) : RowChanges{true, {}};
+        applied_ = control.revision();
         const auto& rows = control.rows();
-        if (table_->rowCount() != static_cast<int>(rows.size()))
-            table_->setRowCount(static_cast<int>(rows.size()));
-        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-            const auto& cells = rows[r].cells;
-            bool textChanged = false;
-            for (int c = 0; c < table_->columnCount(); ++c) {
-                const ReportCell empty;
-                textChanged |= UpdateCell(r, c, c < static_cast<int>(cells.size()) ? cells[c] : empty,
-                                          control.checkColumn() && c == 0, rows[r].checked);
+        const int count = static_cast<int>(rows.size());
+        if (table_->rowCount() != count) table_->setRowCount(count);
+        std::vector<std::pair<int, int>>& fits = fits_;
+        fits.clear();
+        const auto update = [&](int r) {
+            if (const int height = UpdateRow(control, r); height >= 0) fits.emplace_back(r, height);
+        };
+        replaced_ = {};
+        {
+            // The items are set with the model's signals held back, then announced to the view
+            // at once: a page of new items is one repaint, not one per cell.
+            const QSignalBlocker quiet(table_->model());
+            if (changes.all) {
+                fits.reserve(count);
+                for (int r = 0; r < count; ++r) update(r);
+            } else {
+                for (int row : changes.rows)
+                    if (row >= 1 && row <= count) update(row - 1);
             }
-            if (textChanged || fitAll) FitRowHeight(r);
         }
+        if (replaced_.any()) {
+            QAbstractItemModel* model = table_->model();
+            emit model->dataChanged(model->index(replaced_.top, replaced_.left),
+                                    model->index(replaced_.bottom, replaced_.right));
+        }
+        if (fitAll) {
+            fits.clear();
+            for (int r = 0; r < count; ++r) fits.emplace_back(r, heights_.Wanted(r));
+        }
+        FitRowHeights(fits);
         int selected = control.selectedRow() - 1;
         if (selected < 0) {
-            if (!table_->selectedItems().isEmpty()) table_->clearSelection();
-        } else if (table_->currentRow() != selected || table_->selectedItems().isEmpty()) {
+            if (table_->selectionModel()->hasSelection()) table_->clearSelection();
+        } else if (table_->currentRow() != selected || !table_->selectionModel()->hasSelection()) {
             table_->selectRow(selected);
         }
     }
@@ -115,47 +181,80 @@ class ReportListPeer : public ControlPeer {
         return changed;
     }
 
-    // Brings one item to the model's cell; true when the item is new or its text changed.
-    bool UpdateCell(int r, int c, const ReportCell& cell, bool hasCheck, bool checked) {
-        QTableWidgetItem* item = table_->item(r, c);
-        bool changed = false;
-        if (!item) {
-            table_->setItem(r, c, item = new QTableWidgetItem);
-            changed = true;
+    // Brings the items of one row (from 0) to the model's cells: an item that shows something else
+    // is replaced by a new one made whole first. When a text changed, the height the row's texts
+    // need (RowHeights); else -1.
+    int UpdateRow(const Control& control, int r) {
+        const ReportRow& row = control.rows()[r];
+        const ReportCell empty;
+        const int columns = table_->columnCount();
+        bool textChanged = false;
+        rowTexts_.resize(columns);
+        for (int c = 0; c < columns; ++c) {
+            const ReportCell& cell = c < static_cast<int>(row.cells.size()) ? row.cells[c] : empty;
+            CellLook look{ShownText(cell.text), Foreground(cell), cell.enabled, std::nullopt};
+            if (control.checkColumn() && c == 0) look.check = row.checked ? Qt::Checked : Qt::Unchecked;
+            const QTableWidgetItem* shown = table_->item(r, c);
+            if (!shown || !look.ShownBy(*shown)) {
+                textChanged |= !shown || shown->text() != look.text;
+                table_->setItem(r, c, look.MakeItem());
+                replaced_.Add(r, c);
+            }
+            rowTexts_[c] = std::move(look.text);
         }
-        const QString text = ShownText(cell.text);
-        if (item->text() != text) {
-            item->setText(text);
-            changed = true;
+        if (!textChanged) return -1;
+        const QHeaderView* header = table_->horizontalHeader();
+        int tallest = 0;
+        for (int c = 0; c < columns; ++c) {
+            if (header->isSectionHidden(c)) continue;
+            const bool checkBox = control.checkColumn() && c == 0;
+            tallest = std::max(tallest, heights_.CellHeight(r, c, rowTexts_[c], checkBox));
         }
-        // A disabled cell still takes clicks (the model decides what they do); it is drawn grey.
-        QBrush foreground = IsSet(cell.colour) ? QBrush(ToQColor(cell.colour))
-                            : cell.enabled     ? QBrush()
-                                               : QBrush(QColor(0x9A, 0x9A, 0x9A));
-        if (item->foreground() != foreground) item->setForeground(foreground);
-        if (item->data(kCellEnabledRole) != QVariant(cell.enabled))
-            item->setData(kCellEnabledRole, cell.enabled);
-        // Never Qt::ItemIsUserCheckable: Qt would toggle the check on its own as well as report the click.
-        const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-        if (item->flags() != flags) item->setFlags(flags);
-        if (hasCheck) {
-            Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
-            if (item->data(Qt::CheckStateRole).isNull() || item->checkState() != state)
-                item->setCheckState(state);
-        } else if (!item->data(Qt::CheckStateRole).isNull()) {
-            item->setData(Qt::CheckStateRole, QVariant());
-        }
-        return changed;
+        return heights_.RowHint(tallest);
     }
 
-    void FitRowHeight(int r) {
+    // Every row as tall as its content needs (never less than the default row height). The rows
+    // are resized with the row header's updates off: otherwise each resize works out the places of
+    // all rows again, and fitting a whole page would take time growing with its square.
+    void FitRowHeights(const std::vector<std::pair<int, int>>& fits) {
+        if (fits.empty()) return;
         QHeaderView* rowsHeader = table_->verticalHeader();
-        const int height = std::max(rowsHeader->defaultSectionSize(), table_->sizeHintForRow(r));
-        if (table_->rowHeight(r) != height) table_->setRowHeight(r, height);
+        const int least = rowsHeader->defaultSectionSize();
+        const bool updates = rowsHeader->updatesEnabled();
+        rowsHeader->setUpdatesEnabled(false);
+        for (const auto& [r, wanted] : fits) {
+            const int height = std::max(least, wanted);
+            if (table_->rowHeight(r) != height) table_->setRowHeight(r, height);
+        }
+        rowsHeader->setUpdatesEnabled(updates);
     }
+
+    // The cells replaced by an update, from the top left to the bottom right one.
+    struct CellRange {
+        int top = -1, left = -1, bottom = -1, right = -1;
+        bool any() const { return top >= 0; }
+        void Add(int r, int c) {
+            if (!any()) {
+                top = bottom = r;
+                left = right = c;
+                return;
+            }
+            top = std::min(top, r);
+            left = std::min(left, c);
+            bottom = std::max(bottom, r);
+            right = std::max(right, c);
+        }
+    };
 
     ListTable* table_;
-    QFont fittedFont_;  // the font the row heights were last measured with
+    RowHeights heights_;
+    CellRange replaced_;
+    std::vector<QString> rowTexts_;  // the texts of the row UpdateRow works on
+    // (row, height) of the rows whose texts changed in an update; its room is kept for the next,
+    // so that filling a page asks for no large block just after the last page's items were freed.
+    std::vector<std::pair<int, int>> fits_;
+    QFont fittedFont_;                      // the font the row heights were last measured with
+    std::optional<std::uint64_t> applied_;  // the model's revision the rows were last brought to
 };
 
 }  // namespace

@@ -114,6 +114,9 @@ std::unique_ptr<ControlPeer> WindowPeer::Create(const Control& control, QWidget*
     auto peer = MakePeer(site, control);
     if (QWidget* w = peer->widget()) {
         w->installEventFilter(&router_);
+        // Placed before it is shown: a widget shown without a size of its own is first sized to
+        // its contents, work that its place would undo at once.
+        Place(w, control.rect());
         w->show();  // shown with its window; Update hides it when the control is hidden
     }
     return peer;
