@@ -11,6 +11,7 @@
 
 #include "cards/card_key_pages.h"
 #include "core/text_ops.h"
+#include "standin/list_reply.h"
 #include "standin/pages.h"
 #include "standin/pages_cards_common.h"
 #include "standin/software_records.h"
@@ -109,7 +110,7 @@ std::string ListKeys(PageContext& context) {
 
     std::vector<std::string> rows;
     for (const CardKeyRecord* record : shown) rows.push_back(RowText(*record));
-    return PagedRows(rows, core::AsInteger(request.Value("page")));
+    return PagedReply(rows, PageAsked(request), kRowsPerPage);
 }
 
 // "全部" and then every applicant of the software's keys and single codes the caller sees, in order

@@ -9,11 +9,6 @@
 #include "standin/store.h"
 
 namespace standin {
-namespace {
-
-constexpr std::int64_t kRowsPerPage = 12;
-
-}  // namespace
 
 Caller IdentifyCaller(PageContext& context) {
     Caller caller;
@@ -110,19 +105,6 @@ std::string ChargeForGeneration(PageContext& context, const Caller& caller, cons
     if (balanceCents < costCents) return "-106";
     account->balance = static_cast<double>(balanceCents - costCents) / 100.0;
     return {};
-}
-
-std::string PagedRows(const std::vector<std::string>& rows, std::int64_t page) {
-    const std::int64_t count = static_cast<std::int64_t>(rows.size());
-    const std::int64_t pages = (count + kRowsPerPage - 1) / kRowsPerPage;
-    page = std::max<std::int64_t>(1, page);
-    std::string text;
-    if (page <= pages) {
-        const std::int64_t last = std::min(count, page * kRowsPerPage);
-        for (std::int64_t i = (page - 1) * kRowsPerPage; i < last; ++i)
-            text += (text.empty() ? "" : "</h>") + rows[static_cast<std::size_t>(i)];
-    }
-    return text + "</y>" + std::to_string(pages);
 }
 
 }  // namespace standin

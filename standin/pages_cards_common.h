@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "standin/list_reply.h"
 #include "standin/page_table.h"
 
 namespace standin {
+
+// Rows on one page of the card-key and single-code lists.
+inline constexpr std::size_t kRowsPerPage = 12;
 
 struct Caller {
     bool known = false;
@@ -54,9 +58,6 @@ Generation ReadGeneration(const RecordedRequest& request, const std::vector<KeyL
 std::string ChargeForGeneration(PageContext& context, const Caller& caller, const Generation& generation,
                                 std::size_t existing);
 
-// Page `page` (page 1 for anything below) of the rows, "</h>" between them, and the page count
-// after "</y>"; 12 rows a page.
-std::string PagedRows(const std::vector<std::string>& rows, std::int64_t page);
 
 // The pages of the card-key dialogs (pages_cards_dialogs.cpp) and of the single codes
 // (pages_single_codes.cpp, pages_single_code_dialogs.cpp); RegisterCardPages adds them all.

@@ -10,6 +10,7 @@
 
 #include "core/text_ops.h"
 #include "software/interface_and_extra_pages.h"
+#include "standin/list_reply.h"
 #include "standin/pages.h"
 #include "standin/software_extras.h"
 #include "standin/software_records.h"

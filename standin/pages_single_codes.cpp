@@ -8,6 +8,7 @@
 
 #include "cards/single_code_pages.h"
 #include "core/text_ops.h"
+#include "standin/list_reply.h"
 #include "standin/pages_cards_common.h"
 #include "standin/store.h"
 
@@ -102,7 +103,7 @@ std::string ListCodes(PageContext& context) {
         if (!MatchesState(record, state, now) || !MatchesSearch(record, searchField, searchText)) continue;
         rows.push_back(RowText(name, record));
     }
-    return PagedRows(rows, core::AsInteger(request.Value("page")));
+    return PagedReply(rows, PageAsked(request), kRowsPerPage);
 }
 
 // The checks of the operations: a known caller, a software of the caller's, the named codes.

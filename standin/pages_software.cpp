@@ -12,6 +12,7 @@
 #include "core/text_ops.h"
 #include "software/software_list_pages.h"
 #include "standin/card_keys.h"
+#include "standin/list_reply.h"
 #include "standin/pages.h"
 #include "standin/store.h"
 
@@ -27,25 +28,13 @@ constexpr std::size_t kNameLimit = 20;     // GBK bytes
 constexpr std::size_t kVersionLimit = 20;  // GBK bytes
 constexpr std::size_t kDataLimit = 500;    // GBK bytes
 
-std::string Joined(std::initializer_list<std::string> fields) {
-    std::string row;
-    for (const std::string& field : fields) row += (row.empty() ? "" : "</f>") + field;
-    return row;
-}
-
 // One page of rows, "rows</y>pages"; a page past the last gives no rows.
 template <class Item, class RowOf>
 std::string PageOf(const std::vector<Item>& items, const RecordedRequest& request, RowOf rowOf) {
-    const std::int64_t count = static_cast<std::int64_t>(items.size());
-    const std::int64_t pages = (count + kRowsPerPage - 1) / kRowsPerPage;
-    const std::int64_t page = core::AsInteger(request.Value("page"));
-    std::string rows;
-    for (std::int64_t i = (page - 1) * kRowsPerPage; page >= 1 && i < std::min(count, page * kRowsPerPage);
-         ++i) {
-        if (!rows.empty()) rows += "</h>";
-        rows += rowOf(items[static_cast<std::size_t>(i)]);
-    }
-    return rows + "</y>" + std::to_string(pages);
+    std::vector<std::string> rows;
+    rows.reserve(items.size());
+    for (const Item& item : items) rows.push_back(rowOf(item));
+    return PagedReply(rows, PageAsked(request), kRowsPerPage);
 }
 
 // --- software records ---
@@ -54,7 +43,7 @@ std::string ListSoftware(PageContext& context) {
     const std::optional<std::string> owner = context.TokenOwner();
     if (!owner) return std::string(kReplyBadRequest);
     return PageOf(context.data.software.OwnedBy(*owner), context.request, [](const SoftwareRecord* r) {
-        return Joined({std::to_string(r->number), r->name, r->LatestVersion(), r->edition,
+        return JoinFields({std::to_string(r->number), r->name, r->LatestVersion(), r->edition,
                        std::to_string(r->userCount)});
     });
 }
@@ -128,7 +117,7 @@ std::string ListVersions(PageContext& context) {
     SoftwareTarget target = TargetSoftware(context, context.request.Value("number"));
     if (!target.record) return target.failure;
     return PageOf(target.record->versions, context.request, [](const SoftwareVersion& v) {
-        return Joined({v.name, v.version, std::to_string(v.state), v.data, v.createdAt});
+        return JoinFields({v.name, v.version, std::to_string(v.state), v.data, v.createdAt});
     });
 }
 

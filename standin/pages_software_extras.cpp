@@ -11,6 +11,7 @@
 #include "core/text_codec.h"
 #include "core/text_ops.h"
 #include "software/interface_and_extra_pages.h"
+#include "standin/list_reply.h"
 #include "standin/card_keys.h"
 #include "standin/pages.h"
 #include "standin/software_extras.h"
@@ -35,10 +36,6 @@ const SoftwareRecord* CallersSoftware(PageContext& context, const std::string& c
         if (record->number == *number) return record;
     }
     return nullptr;
-}
-
-std::int64_t PageAsked(const RecordedRequest& request) {
-    return core::AsInteger(request.Value("page"));
 }
 
 // --- remote variables ---

@@ -16,6 +16,7 @@
 #include "core/text_ops.h"
 #include "standin/card_keys.h"
 #include "standin/end_users.h"
+#include "standin/list_reply.h"
 #include "standin/pages.h"
 #include "standin/software_records.h"
 #include "standin/store.h"
@@ -103,26 +104,6 @@ EndUserRecord* VisibleUser(PageContext& context, const Target& target) {
     return user && target.caller.Sees(user->agent) ? user : nullptr;
 }
 
-std::string Join(const std::vector<std::string>& fields) {
-    std::string row;
-    for (const std::string& field : fields) row += (row.empty() ? "" : "</f>") + field;
-    return row;
-}
-
-// Rows of one page and the page count, as a list page answers.
-std::string PagedReply(const std::vector<std::string>& rows, const RecordedRequest& request,
-                       std::size_t perPage) {
-    const std::size_t pages = (rows.size() + perPage - 1) / perPage;
-    const std::int64_t page = std::max<std::int64_t>(1, core::AsInteger(request.Value("page")));
-    std::string text;
-    if (static_cast<std::size_t>(page) <= pages) {
-        const std::size_t first = static_cast<std::size_t>(page - 1) * perPage;
-        for (std::size_t i = first; i < std::min(rows.size(), first + perPage); ++i)
-            text += (text.empty() ? "" : "</h>") + rows[i];
-    }
-    return text + "</y>" + std::to_string(pages);
-}
-
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
@@ -151,10 +132,10 @@ std::string ListUsers(PageContext& context) {
         if (expiry == 2 && Expired(user.expiry, now)) continue;
         if (expiry == 3 && !Expired(user.expiry, now)) continue;
         if (!keyword.empty() && !Contains(byIp ? user.ip : user.name, keyword)) continue;
-        rows.push_back(Join({std::to_string(target.number), target.softwareName, user.name,
+        rows.push_back(JoinFields({std::to_string(target.number), target.softwareName, user.name,
                              std::to_string(user.state), user.expiry, user.ip, user.place}));
     }
-    return PagedReply(rows, request, kUsersPerPage);
+    return PagedReply(rows, PageAsked(request), kUsersPerPage);
 }
 
 std::string DeleteUser(PageContext& context) {
@@ -303,10 +284,10 @@ std::string RechargeLog(PageContext& context) {
     const auto& log = target.records->rechargeLog;
     for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
         if (entry->name != name || !target.caller.Sees(entry->agent)) continue;
-        rows.push_back(Join({entry->name, std::to_string(entry->type), entry->operatorName, entry->cardKey,
+        rows.push_back(JoinFields({entry->name, std::to_string(entry->type), entry->operatorName, entry->cardKey,
                              entry->time, entry->expiryBefore, entry->remark}));
     }
-    return PagedReply(rows, context.request, kLogRowsPerPage);
+    return PagedReply(rows, PageAsked(context.request), kLogRowsPerPage);
 }
 
 // --- sessions and logins ---
@@ -324,11 +305,11 @@ std::string ListSessions(PageContext& context) {
     for (const SessionRecord& session : target.records->sessions) {
         if (!target.caller.Sees(session.agent) || !KindMatches(session.kind, context.request)) continue;
         if (!keyword.empty() && !Contains(session.name, keyword)) continue;
-        rows.push_back(Join({std::to_string(target.number), target.softwareName, session.name,
+        rows.push_back(JoinFields({std::to_string(target.number), target.softwareName, session.name,
                              std::to_string(session.kind), session.version, session.loginAt,
                              session.checkedAt, session.onlineTime, session.statusCode}));
     }
-    return PagedReply(rows, context.request, kSessionsPerPage);
+    return PagedReply(rows, PageAsked(context.request), kSessionsPerPage);
 }
 
 std::string LogOut(PageContext& context) {
@@ -362,10 +343,10 @@ std::string ListLogins(PageContext& context) {
         if (!target.caller.Sees(login->agent) || !KindMatches(login->kind, context.request)) continue;
         if (!keyword.empty() && !Contains(login->name, keyword)) continue;
         rows.push_back(
-            Join({std::to_string(target.number), target.softwareName, login->name,
+            JoinFields({std::to_string(target.number), target.softwareName, login->name,
                   std::to_string(login->kind), login->version, login->time, login->ip, login->machineCode}));
     }
-    return PagedReply(rows, context.request, kLoginsPerPage);
+    return PagedReply(rows, PageAsked(context.request), kLoginsPerPage);
 }
 
 // --- import ---

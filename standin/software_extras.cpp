@@ -41,28 +41,4 @@ std::string NewAlgorithmKey(std::mt19937_64& random) {
     return key + std::to_string(1 + random() % 99) + "}";
 }
 
-std::string PagedReply(const std::vector<std::string>& rows, std::int64_t page, std::size_t perPage) {
-    const std::size_t pages = (rows.size() + perPage - 1) / perPage;
-    const std::size_t shown = static_cast<std::size_t>(std::max<std::int64_t>(1, page));
-    std::string reply;
-    if (shown <= pages) {
-        const std::size_t first = (shown - 1) * perPage;
-        const std::size_t last = std::min(rows.size(), first + perPage);
-        for (std::size_t i = first; i < last; ++i) {
-            if (!reply.empty()) reply += "</h>";
-            reply += rows[i];
-        }
-    }
-    return reply + "</y>" + std::to_string(pages);
-}
-
-std::string JoinFields(const std::vector<std::string>& fields) {
-    std::string row;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) row += "</f>";
-        row += fields[i];
-    }
-    return row;
-}
-
 }  // namespace standin

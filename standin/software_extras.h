@@ -16,7 +16,6 @@
 namespace standin {
 
 struct StoreData;
-struct RecordedRequest;
 
 struct AlgorithmPair {
     std::int64_t id = 0;
@@ -107,11 +106,6 @@ struct SoftwareExtrasData {
 
 // A key text of an algorithm: "{" + random integers and the api value joined by "," + "}".
 std::string NewAlgorithmKey(std::mt19937_64& random);
-
-// "rows</y>pages": the rows of page `page` (from 1; below 1 reads as 1) of `perPage` rows each.
-std::string PagedReply(const std::vector<std::string>& rows, std::int64_t page, std::size_t perPage);
-// Fields joined by "</f>".
-std::string JoinFields(const std::vector<std::string>& fields);
 
 // The demo records: interfaces of the demo software (with algorithm pairs and an update waiting
 // for one of them), variables, feedback, the demo agent's software and applications, and the
