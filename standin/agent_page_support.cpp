@@ -47,27 +47,4 @@ void NoteForAgent(PageContext& context, const Caller& caller, std::int64_t softw
         context.data.agents.Note(*own, remark);
 }
 
-std::string Row(const std::vector<std::string>& fields) {
-    std::string row;
-    for (const std::string& field : fields) {
-        if (!row.empty()) row += "</f>";
-        row += field;
-    }
-    return row;
-}
-
-std::string Paged(const std::vector<std::string>& rows, std::int64_t page, std::size_t perPage) {
-    const std::int64_t pages = static_cast<std::int64_t>((rows.size() + perPage - 1) / perPage);
-    std::string reply;
-    if (page >= 1 && page <= pages) {
-        const std::size_t first = static_cast<std::size_t>(page - 1) * perPage;
-        const std::size_t last = std::min(rows.size(), first + perPage);
-        for (std::size_t i = first; i < last; ++i) {
-            if (!reply.empty()) reply += "</h>";
-            reply += rows[i];
-        }
-    }
-    return reply + "</y>" + std::to_string(pages);
-}
-
 }  // namespace standin::agent_pages

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "standin/list_reply.h"
 #include "standin/page_table.h"
 
 namespace standin::agent_pages {
@@ -47,11 +48,6 @@ bool ListsRecord(const StoreData& data, const Caller& caller, std::int64_t softw
 void NoteForAgent(PageContext& context, const Caller& caller, std::int64_t software,
                   const std::string& remark);
 
-// Fields joined by "</f>".
-std::string Row(const std::vector<std::string>& fields);
-// Page `page` (from 1) of the rows, `perPage` rows a page: rows joined by "</h>", "</y>", and the
-// page count.
-std::string Paged(const std::vector<std::string>& rows, std::int64_t page, std::size_t perPage);
 
 void RegisterAgentSettingPages(PageTable& table);  // pages_agents_settings.cpp
 void RegisterAgentMoneyPages(PageTable& table);    // pages_agents_money.cpp

@@ -30,7 +30,7 @@ const std::string kBad(kReplyBadRequest);
 
 std::string AgentRow(const StoreData& data, const AgentRecord& agent) {
     const auto count = [](int n) { return std::to_string(n); };
-    return Row({std::to_string(agent.software), std::to_string(agent.number),
+    return JoinFields({std::to_string(agent.software), std::to_string(agent.number),
                 SoftwareName(data, agent.software), agent.nickname, std::to_string(agent.state),
                 count(agent.registrationCodes[0]), count(agent.registrationCodes[1]),
                 count(agent.registrationCodes[2]), count(agent.singleCodes[0]), count(agent.singleCodes[1]),
@@ -61,7 +61,7 @@ std::string ListAgents(PageContext& context) {
         if (!MatchesName(name, agent.nickname) || !MatchesFilters(agent, state, top)) continue;
         rows.push_back(AgentRow(context.data, agent));
     }
-    return Paged(rows, core::AsInteger(request.Value("page")), kAgentsPerPage);
+    return PagedReply(rows, PageAsked(request), kAgentsPerPage);
 }
 
 // "全部" and then the nickname of every agent of the caller, in list order.
@@ -141,12 +141,12 @@ std::string ListApplications(PageContext& context, const std::optional<Caller>& 
     for (const AgentApplication& application : context.data.agents.applications) {
         if (application.reviewer != caller->user) continue;
         if (state >= 2 && state <= 4 && application.state != state - 2) continue;
-        rows.push_back(Row({std::to_string(application.software), std::to_string(application.id),
+        rows.push_back(JoinFields({std::to_string(application.software), std::to_string(application.id),
                             SoftwareName(context.data, application.software), application.nickname,
                             std::to_string(application.state), application.appliedAt, application.reviewedAt,
                             application.reason}));
     }
-    return Paged(rows, core::AsInteger(context.request.Value("page")), kApplicationsPerPage);
+    return PagedReply(rows, PageAsked(context.request), kApplicationsPerPage);
 }
 
 // The applicant becomes the reviewer's agent on the software (with the agent number it already has
@@ -217,10 +217,10 @@ std::string ListOperations(PageContext& context) {
     const auto& records = context.data.agents.operations;
     for (auto record = records.rbegin(); record != records.rend(); ++record) {
         if (!ListsRecord(context.data, *caller, *software, name, *record)) continue;
-        rows.push_back(Row(
+        rows.push_back(JoinFields(
             {SoftwareName(context.data, record->software), record->nickname, record->time, record->remark}));
     }
-    return Paged(rows, core::AsInteger(context.request.Value("page")), kRecordsPerPage);
+    return PagedReply(rows, PageAsked(context.request), kRecordsPerPage);
 }
 
 void AddPages(PageTable& table, Role role) {

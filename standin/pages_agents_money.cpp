@@ -106,11 +106,11 @@ std::string CreditRows(PageContext& context, const AgentRecord& agent) {
     const auto& credits = context.data.agents.credits;
     for (auto credit = credits.rbegin(); credit != credits.rend(); ++credit) {
         if (credit->software != agent.software || credit->agent != agent.number) continue;
-        rows.push_back(Row({SoftwareName(context.data, credit->software), credit->nickname,
+        rows.push_back(JoinFields({SoftwareName(context.data, credit->software), credit->nickname,
                             MoneyText(credit->beforeCents), MoneyText(credit->amountCents), credit->time,
                             credit->remark}));
     }
-    return Paged(rows, core::AsInteger(context.request.Value("page")), kCreditsPerPage);
+    return PagedReply(rows, PageAsked(context.request), kCreditsPerPage);
 }
 
 std::string WalletLog(PageContext& context) {
@@ -165,10 +165,10 @@ std::string ListOrders(PageContext& context) {
     const auto& orders = context.data.agents.orders;
     for (auto order = orders.rbegin(); order != orders.rend(); ++order) {
         if (!OwnsOrder(*caller, *order) || order->number.find(search) == std::string::npos) continue;
-        rows.push_back(Row({order->number, std::to_string(order->source), order->amount, order->credited,
+        rows.push_back(JoinFields({order->number, std::to_string(order->source), order->amount, order->credited,
                             std::to_string(order->status), order->time}));
     }
-    return Paged(rows, core::AsInteger(context.request.Value("page")), kOrdersPerPage);
+    return PagedReply(rows, PageAsked(context.request), kOrdersPerPage);
 }
 
 // The caller's order named by the request; null when there is none (or the user name is not the
@@ -224,11 +224,11 @@ std::string ListPurchases(PageContext& context) {
     for (auto purchase = purchases.rbegin(); purchase != purchases.rend(); ++purchase) {
         if (!ListsRecord(context.data, *caller, *software, name, *purchase)) continue;
         rows.push_back(
-            Row({SoftwareName(context.data, purchase->software), purchase->nickname,
+            JoinFields({SoftwareName(context.data, purchase->software), purchase->nickname,
                  std::to_string(purchase->kind), purchase->price, std::to_string(purchase->keys.size()),
                  purchase->date, purchase->remark, KeysField(purchase->keys)}));
     }
-    return Paged(rows, core::AsInteger(context.request.Value("page")), kPurchasesPerPage);
+    return PagedReply(rows, PageAsked(context.request), kPurchasesPerPage);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ std::string Permissions(PageContext& context) {
     std::string reply;
     for (std::size_t i = 0; i < kAgentPermissions.size(); ++i) {
         if (!reply.empty()) reply += "</h>";
-        reply += Row({std::string(kAgentPermissions[i].name), std::string(kAgentPermissions[i].description),
+        reply += JoinFields({std::string(kAgentPermissions[i].name), std::string(kAgentPermissions[i].description),
                       target.agent->permissions[i] ? "1" : "0"});
     }
     return reply;
