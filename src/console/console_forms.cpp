@@ -1,7 +1,6 @@
 #include "console/console_forms.h"
 
 #include "console/account_forms.h"
-#include "console/bare_pages.h"
 #include "console/console_main_window.h"
 #include "console/home_window.h"
 
@@ -11,7 +10,6 @@ void RegisterConsoleForms(kit::FormRegistry& forms, core::ClientState& state) {
     RegisterConsoleMainWindows(forms, state);
     RegisterHomeWindows(forms, state);
     RegisterAccountForms(forms, state);
-    RegisterBarePages(forms, state);
 }
 
 }  // namespace console

@@ -1,6 +1,6 @@
 #pragma once
-// The console area's forms: both console main windows, both home pages, and a bare page for every
-// navigation page not built yet.
+// The console area's forms: both console main windows, both home pages and the operator's own
+// account windows.
 #include "core/client_state.h"
 #include "kit/form.h"
 

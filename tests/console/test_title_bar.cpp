@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "console/bare_pages.h"
+#include "console/all_forms.h"
 #include "console/console_forms.h"
+#include "console/page_tables.h"
 #include "console_test_helpers.h"
 
 namespace console_tests {
@@ -169,20 +170,17 @@ TEST(ConsoleForms, EveryPictureTheConsoleFormsNameIsAnAssetOfTheProgram) {
     }
 }
 
-TEST(ConsoleForms, BarePagesGiveWayToPagesBuiltElsewhereWhateverTheOrder) {
+TEST(ConsoleForms, EveryNavigationLabelHasItsPageRegisteredUnderItsTitle) {
     core::ClientState state;
-    kit::FormRegistry before;
-    before.Add(
-        kit::Form("SoftwareListWindow", "软件列表", 1160, 675).Add(kit::Label("built", {0, 0, 10, 10})));
-    console::RegisterConsoleForms(before, state);
-    EXPECT_NE(before.Find("SoftwareListWindow")->FindControl("built"), nullptr);
-
-    kit::FormRegistry after;
-    console::RegisterConsoleForms(after, state);
-    after.Add(
-        kit::Form("SoftwareListWindow", "软件列表", 1160, 675).Add(kit::Label("built", {0, 0, 10, 10})));
-    EXPECT_NE(after.Find("SoftwareListWindow")->FindControl("built"), nullptr);
-    EXPECT_NE(after.Find("UserListWindow.agent"), nullptr) << "the other pages stay bare";
+    kit::FormRegistry forms;
+    console::RegisterAllForms(forms, state);
+    for (core::Role role : {core::Role::Developer, core::Role::Agent}) {
+        for (const console::PageRow& row : console::PageTable(role)) {
+            const kit::Form* form = forms.Find(row.formName);
+            ASSERT_NE(form, nullptr) << row.label << " " << row.formName;
+            EXPECT_EQ(form->title(), row.title) << row.formName;
+        }
+    }
 }
 
 }  // namespace
