@@ -89,7 +89,7 @@ struct DialogSpec {
 
     // What the screenshot tool hands the dialog to show it as an operator sees it: a hand-over
     // text and a selected software number (kSampleHandOver / kSampleSoftware on the form). The
-    // tool also logs in as the dialog's role first (kSampleRole, set from `role`).
+    // tool also logs in as the role of the dialog (or list page) first (kSampleRole, set from `role`).
     std::string sampleHandOver;
     std::string sampleSoftware;
 };

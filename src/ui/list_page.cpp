@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/service_call.h"
+#include "ui/dialog_frame.h"
 #include "ui/frame_checks.h"
 #include "ui/list_page_actions.h"
 #include "ui/list_page_state.h"
@@ -64,6 +65,8 @@ void Bind(kit::Form& form, const std::string& control, kit::EventKind event, kit
 }  // namespace
 
 void AttachListPage(kit::Form& form, ListPageSpec spec, core::ClientState& state) {
+    // The screenshot tool opens a page under the login of its role.
+    form.SetSample(kSampleRole, spec.role == core::Role::Agent ? "agent" : "developer");
     auto shared = std::make_shared<const ListPageSpec>(std::move(spec));
     BindListEvents(form, shared, state);
     form.AddCheck([shared](const kit::Form& checked) { return CheckListPage(checked, *shared, true); });
