@@ -11,47 +11,33 @@
 #include "console/form_names.h"
 #include "core/service_call.h"
 #include "support/console_driver.h"
+#include "support/request_helpers.h"
 
 namespace agents_tests {
 
 using core::Role;
 using testing_support::ConsoleDriver;
+using testing_support::RoleName;
+using testing_support::SoftwareNamesPage;
+using testing_support::Row;
+using testing_support::FieldNames;
 
 inline constexpr const char* kPanel = "分组框_确认框";
 inline constexpr const char* kContinue = "超级按钮_继续操作";
 inline constexpr const char* kCancel = "超级按钮_取消操作";
 inline constexpr const char* kToastGroup = "分组框_提示";
 
-inline const char* RoleName(Role role) {
-    return role == Role::Developer ? "developer" : "agent";
-}
 inline const agents::AgentPages& Pages(Role role) {
     return agents::AgentPagesOf(role);
-}
-inline std::string SoftwareNamesPage(Role role) {
-    return role == Role::Developer ? "fz1pkdyz7q62apt9" : "dv50xr691lleed3o";
 }
 inline std::string Twin(const char* base, Role role) {
     return console::TwinFormName(base, role);
 }
 
-// Fields joined by "</f>", rows by "</h>".
-inline std::string Row(const std::vector<std::string>& fields) {
-    std::string row;
-    for (const std::string& field : fields) row += (row.empty() ? "" : "</f>") + field;
-    return row;
-}
 inline std::string Rows(const std::vector<std::string>& rows) {
     std::string text;
     for (const std::string& row : rows) text += (text.empty() ? "" : "</h>") + row;
     return text;
-}
-
-// The field names of a request, in order.
-inline std::vector<std::string> FieldNames(const standin::RecordedRequest& request) {
-    std::vector<std::string> names;
-    for (const auto& field : request.fields) names.push_back(field.key);
-    return names;
 }
 
 class AgentPageTest : public ::testing::Test {

@@ -9,11 +9,16 @@
 #include "cards/card_key_pages.h"
 #include "core/service_call.h"
 #include "support/console_driver.h"
+#include "support/request_helpers.h"
 
 namespace cards_tests {
 
 using core::Role;
 using testing_support::ConsoleDriver;
+using testing_support::RoleName;
+using testing_support::SoftwareNamesPage;
+using testing_support::Row;
+using testing_support::FieldNames;
 
 inline constexpr const char* kList = "超级列表框_卡密列表";
 inline constexpr const char* kPageLabel = "标签_卡密列表_记录页数";
@@ -31,21 +36,8 @@ inline constexpr const char* kKeyView = "CardKeyViewDialog";
 
 inline constexpr kit::Colour kFaded = 0xFFFEF3E6u;
 
-inline const char* RoleName(Role role) {
-    return role == Role::Developer ? "developer" : "agent";
-}
 inline const cards::CardKeyPages& Pages(Role role) {
     return cards::CardKeyPagesOf(role);
-}
-inline std::string SoftwareNamesPage(Role role) {
-    return role == Role::Developer ? "fz1pkdyz7q62apt9" : "dv50xr691lleed3o";
-}
-
-// A list reply row of the nine fields.
-inline std::string Row(const std::vector<std::string>& fields) {
-    std::string row;
-    for (const std::string& field : fields) row += (row.empty() ? "" : "</f>") + field;
-    return row;
 }
 
 class CardPageTest : public ::testing::Test {
@@ -97,12 +89,5 @@ class CardPageTest : public ::testing::Test {
     kit::Handle console_ = 0;
     kit::Handle page_ = 0;
 };
-
-// The field names of a request, in order.
-inline std::vector<std::string> FieldNames(const standin::RecordedRequest& request) {
-    std::vector<std::string> names;
-    for (const auto& field : request.fields) names.push_back(field.key);
-    return names;
-}
 
 }  // namespace cards_tests

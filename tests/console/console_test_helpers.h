@@ -8,11 +8,13 @@
 #include "console/form_names.h"
 #include "kit/desktop.h"
 #include "support/console_driver.h"
+#include "support/request_helpers.h"
 
 namespace console_tests {
 
 using core::Role;
 using testing_support::ConsoleDriver;
+using testing_support::RoleName;
 
 inline constexpr kit::Colour kGroupColour = 0x789F20;
 inline constexpr kit::Colour kGroupHoverColour = 0x78A094;
@@ -26,10 +28,6 @@ inline constexpr const char* kAgentCountsPage = "c71a4s15i2to4la0";
 inline constexpr const char* kTemplatePage = "dwh1ixcq8h1ai497";
 inline const char* CountsPage(Role role) {
     return role == Role::Developer ? kDeveloperCountsPage : kAgentCountsPage;
-}
-
-inline const char* RoleName(Role role) {
-    return role == Role::Developer ? "developer" : "agent";
 }
 
 // Group keys of the navigation, top to bottom.

@@ -13,11 +13,13 @@
 #include "software/software_list_pages.h"
 #include "standin/store.h"
 #include "support/console_driver.h"
+#include "support/request_helpers.h"
 
 namespace software_tests {
 
 using core::Role;
 using testing_support::ConsoleDriver;
+using testing_support::FieldNames;
 
 inline constexpr const char* kSoftwareList = "超级列表框_软件列表";
 inline constexpr const char* kSoftwarePageLabel = "标签_软件管理_记录页数";
@@ -32,13 +34,6 @@ inline constexpr int kCoreDataColumn = 10;
 inline constexpr int kRegistrationColumn = 11;
 inline constexpr int kBindingColumn = 12;
 inline constexpr int kDeleteColumn = 13;
-
-// The field names of a request, in order.
-inline std::vector<std::string> FieldNames(const standin::RecordedRequest& request) {
-    std::vector<std::string> names;
-    for (const auto& field : request.fields) names.push_back(field.key);
-    return names;
-}
 
 // A reply and the toast it gives.
 struct ReplyCase {

@@ -11,35 +11,21 @@
 #include "kit/desktop.h"
 #include "software/interface_and_extra_pages.h"
 #include "support/console_driver.h"
+#include "support/request_helpers.h"
 
 namespace software_extra_tests {
 
 using core::Role;
 using testing_support::ConsoleDriver;
+using testing_support::RoleName;
+using testing_support::Row;
+using testing_support::FieldNames;
 namespace pages = software::pages;
 
 inline constexpr const char* kPanel = "分组框_确认框";
 inline constexpr const char* kContinue = "超级按钮_继续操作";
 inline constexpr const char* kCancel = "超级按钮_取消操作";
 inline constexpr const char* kToastGroup = "分组框_提示";
-
-inline const char* RoleName(Role role) {
-    return role == Role::Developer ? "developer" : "agent";
-}
-
-// A reply row of the given fields.
-inline std::string Row(const std::vector<std::string>& fields) {
-    std::string row;
-    for (std::size_t i = 0; i < fields.size(); ++i) row += (i ? "</f>" : "") + fields[i];
-    return row;
-}
-
-// The field names of a request, in order.
-inline std::vector<std::string> FieldNames(const standin::RecordedRequest& request) {
-    std::vector<std::string> names;
-    for (const auto& field : request.fields) names.push_back(field.key);
-    return names;
-}
 
 class ExtraPageTest : public ::testing::Test {
   protected:

@@ -10,12 +10,17 @@
 #include "console/form_names.h"
 #include "core/service_call.h"
 #include "support/console_driver.h"
+#include "support/request_helpers.h"
 #include "users/user_pages.h"
 
 namespace users_tests {
 
 using core::Role;
 using testing_support::ConsoleDriver;
+using testing_support::RoleName;
+using testing_support::SoftwareNamesPage;
+using testing_support::Row;
+using testing_support::FieldNames;
 
 inline constexpr const char* kUserList = "超级列表框_用户列表";
 inline constexpr const char* kKeyword = "编辑框_用户列表_搜索关键字";
@@ -24,14 +29,8 @@ inline constexpr const char* kCancel = "超级按钮_取消操作";
 inline constexpr const char* kPanel = "分组框_确认框";
 inline constexpr kit::Colour kExpiredColour = 0x4545FE;
 
-inline const char* RoleName(Role role) {
-    return role == Role::Developer ? "developer" : "agent";
-}
 inline const users::UserPages& Pages(Role role) {
     return users::UserPagesOf(role);
-}
-inline std::string SoftwareNamesPage(Role role) {
-    return role == Role::Developer ? "fz1pkdyz7q62apt9" : "dv50xr691lleed3o";
 }
 // The filter word of the user list's forms.
 inline std::string UserWord(Role role) {
@@ -39,20 +38,6 @@ inline std::string UserWord(Role role) {
 }
 inline std::string Twin(const char* base, Role role) {
     return console::TwinFormName(base, role);
-}
-
-// A reply row: fields joined by "</f>".
-inline std::string Row(const std::vector<std::string>& fields) {
-    std::string row;
-    for (const std::string& field : fields) row += (row.empty() ? "" : "</f>") + field;
-    return row;
-}
-
-// The field names of a request, in order.
-inline std::vector<std::string> FieldNames(const standin::RecordedRequest& request) {
-    std::vector<std::string> names;
-    for (const auto& field : request.fields) names.push_back(field.key);
-    return names;
 }
 
 class UsersTest : public ::testing::Test {
