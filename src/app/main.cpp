@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     kit::qt::QtSystem system;
     kit::Desktop desktop(clock, system);
     kit::qt::Presentation presentation(desktop);
-    console::RegisterAllForms(desktop.forms(), state);
+    console::RegisterFormsForStartUp(desktop.forms(), state);
     const kit::Handle login = console::StartUp(desktop, state, load.settings, programDir);
 
     if (!tourFolder.empty()) return app::RunDemoTour(desktop, presentation, login, tourFolder) ? 0 : 1;

@@ -10,14 +10,27 @@
 
 namespace console {
 
-void RegisterAllForms(kit::FormRegistry& forms, core::ClientState& state) {
-    RegisterLoginWindow(forms, state);
+namespace {
+
+void RegisterFormsAfterLogin(kit::FormRegistry& forms, core::ClientState& state) {
     cards::RegisterCardForms(forms, state);
     users::RegisterUserForms(forms, state);
     software::RegisterInterfaceAndExtraForms(forms, state);
     software::RegisterSoftwareForms(forms, state);
     agents::RegisterAgentForms(forms, state);
     RegisterConsoleForms(forms, state);
+}
+
+}  // namespace
+
+void RegisterAllForms(kit::FormRegistry& forms, core::ClientState& state) {
+    RegisterLoginWindow(forms, state);
+    RegisterFormsAfterLogin(forms, state);
+}
+
+void RegisterFormsForStartUp(kit::FormRegistry& forms, core::ClientState& state) {
+    RegisterLoginWindow(forms, state);
+    forms.Defer([&state](kit::FormRegistry& later) { RegisterFormsAfterLogin(later, state); });
 }
 
 }  // namespace console

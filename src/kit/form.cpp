@@ -97,12 +97,28 @@ Form& FormRegistry::Add(Form form) {
     return ref;
 }
 
-const Form* FormRegistry::Find(const std::string& name) const {
+void FormRegistry::Defer(std::function<void(FormRegistry&)> registrar) {
+    if (registrar) deferred_.push_back(std::move(registrar));
+}
+
+void FormRegistry::RunDeferred() {
+    // Taken out first: a registrar that looks a name up must not run itself again.
+    std::vector<std::function<void(FormRegistry&)>> pending;
+    pending.swap(deferred_);
+    for (auto& registrar : pending) registrar(*this);
+}
+
+const Form* FormRegistry::Find(const std::string& name) {
     auto it = forms_.find(name);
+    if (it == forms_.end() && !deferred_.empty()) {
+        RunDeferred();
+        it = forms_.find(name);
+    }
     return it == forms_.end() ? nullptr : it->second.get();
 }
 
-std::vector<std::string> FormRegistry::Names() const {
+std::vector<std::string> FormRegistry::Names() {
+    RunDeferred();
     std::vector<std::string> names;
     for (const auto& [name, form] : forms_) names.push_back(name);
     return names;

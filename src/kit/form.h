@@ -95,11 +95,18 @@ class FormRegistry {
   public:
     // Registers a form; a second form of the same name replaces the first.
     Form& Add(Form form);
-    const Form* Find(const std::string& name) const;
-    std::vector<std::string> Names() const;
+    // Registers forms later: the registrar runs, once, the first time a name is looked up that no
+    // registered form has, or when every name is asked for. Its forms must not replace forms
+    // registered before (a window may already stand on them).
+    void Defer(std::function<void(FormRegistry&)> registrar);
+    const Form* Find(const std::string& name);
+    std::vector<std::string> Names();
 
   private:
+    void RunDeferred();
+
     std::map<std::string, std::unique_ptr<Form>> forms_;
+    std::vector<std::function<void(FormRegistry&)>> deferred_;
 };
 
 }  // namespace kit

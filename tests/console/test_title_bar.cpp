@@ -183,5 +183,17 @@ TEST(ConsoleForms, EveryNavigationLabelHasItsPageRegisteredUnderItsTitle) {
     }
 }
 
+TEST(ConsoleForms, TheProgramsStartRegistersTheLoginWindowAtOnceAndTheSameFormsInTheEnd) {
+    core::ClientState state;
+    kit::FormRegistry all;
+    console::RegisterAllForms(all, state);
+    kit::FormRegistry started;
+    console::RegisterFormsForStartUp(started, state);
+    const kit::Form* login = started.Find("LoginWindow");
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(started.Names(), all.Names());
+    EXPECT_EQ(started.Find("LoginWindow"), login) << "the login window's form is not replaced";
+}
+
 }  // namespace
 }  // namespace console_tests
