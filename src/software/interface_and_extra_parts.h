@@ -31,7 +31,7 @@ void RegisterErrorCodeWindow(kit::FormRegistry& forms, core::ClientState& state)
 kit::Control BoxCaption(const std::string& name, int top, const std::string& text);
 
 // An agent page of one paged list whose bar holds "刷新列表" and one button that opens a dialog
-// (the spec's first dialog button); its word names the page's furniture and is its title.
+// (the declaration's first dialog button); its word names the page's furniture and is its title.
 struct AgentBarPage {
     const char* form;
     const char* word;
