@@ -22,14 +22,15 @@ std::string DrawCaptcha(kit::Window& window, const std::string& canvasName) {
         const int upper = random(65, 90);
         const int lower = random(97, 122);
         const char c = static_cast<char>(charClass == 1 ? digit : charClass == 2 ? upper : lower);
-        const int size = random(15, 20);
-        random(1, 2);  // bold and italic: the canvas draws plain text
-        random(1, 2);
+        kit::CanvasFont font;
+        font.size = random(15, 20);
+        font.bold = random(1, 2) == 1;
+        font.italic = random(1, 2) == 1;
         const kit::Colour red = static_cast<kit::Colour>(random(2, 255));  // 0x00BBGGRR: red only
-        random(80, 100);                                                   // the tilt, likewise
+        font.angle = random(80, 100);                                      // tenths of a degree
         const int x = random(16, 19) * (i - 1);
         const int y = random(1, 3);
-        canvas.CanvasText(x, y, std::string(1, c), red, size);
+        canvas.CanvasText(x, y, std::string(1, c), red, font);
         text += c;
     }
     const int width = canvas.width();

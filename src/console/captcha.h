@@ -1,6 +1,7 @@
 #pragma once
 // The local captcha of registration and password recovery: four random letters and digits drawn
-// on a canvas in shades of red with noise lines and points, checked on this machine only. Only
+// on a canvas in shades of red, each in its own size, weight, slant and tilt, with noise lines and
+// points, checked on this machine only. Only
 // the digest of the text is kept (the middle 16 hex digits of the MD5 of its lower-case form), so
 // the check ignores the case of letters. Randomness comes from the desktop's random port.
 #include <string>

@@ -54,8 +54,9 @@ void QueryMerchantPrice(kit::Window& dialog, core::ClientState& state) {
     const std::string reply =
         core::PostPage(state, core::Role::Developer, kPricePage, ChoiceBody(dialog, state, false));
     if (!dialog.alive()) return;
+    // A price is an object; anything else (no reply, a page, a bare code) is no price.
     core::JsonObject json;
-    if (!json.Parse(reply)) {
+    if (!json.Parse(reply) || json.Kind() != core::JsonKind::Object) {
         dialog[kPrice].SetText("获取价格失败");
         return;
     }
@@ -84,7 +85,9 @@ void SelectDuration(kit::Window& dialog, core::ClientState& state, const char* c
 void Created(kit::Window& dialog, core::ClientState& state) {
     const ui::FrameState& frame = ui::Frame(dialog);
     const std::string level = frame.kept.at("商户");
-    dialog[kState].SetText(level == "0" ? "普通用户" : "当前有效期 " + frame.kept.at("过期时间"));
+    // No level (code "0", or none at all) reads as an ordinary account.
+    const bool noLevel = level.empty() || level == "0";
+    dialog[kState].SetText(noLevel ? "普通用户" : "当前有效期 " + frame.kept.at("过期时间"));
     dialog[kUser].SetText(state.login.loginUserName);
     kit::Control& combo = dialog[kLevel];
     combo.ClearItems();

@@ -55,7 +55,7 @@ ui::DialogSpec PasswordSpec(core::Role role) {
          "新密码和确认密码输入不一致,请重新输入."},
     };
     change.pageName = kChangePages.Of(role);
-    change.fields = {ui::Raw("uname", ui::LoginUserName()), ui::Encoded("pwd", ui::EditText(kOld)),
+    change.fields = {ui::Encoded("uname", ui::LoginUserName()), ui::Encoded("pwd", ui::EditText(kOld)),
                      ui::Encoded("pswd", ui::EditText(kNew))};
     change.messages = {"新的密码修改成功.",
                        {{"-101", "密码修改失败,提交的数据不合法或登录已过期."},

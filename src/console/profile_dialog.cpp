@@ -64,7 +64,7 @@ ui::DialogSpec ProfileSpec(core::Role role) {
     save.checks = {Required(kNickname, "昵称不能为空"), Required(kQq, "您还没有输入要绑定的QQ号"),
                    Required(kAlipay, "您还没有输入要绑定的支付宝")};
     save.pageName = kPages.Of(role).save;
-    save.fields = {ui::Raw("uname", ui::LoginUserName()), ui::Encoded("name", ui::EditText(kNickname)),
+    save.fields = {ui::Encoded("uname", ui::LoginUserName()), ui::Encoded("name", ui::EditText(kNickname)),
                    ui::Encoded("qq", ui::EditText(kQq)), ui::Encoded("zfb", ui::EditText(kAlipay))};
     save.messages = {"用户信息更新成功",
                      {{"-101", "修改信息失败,提交数据不合法或登录已过期."},

@@ -84,9 +84,9 @@ ui::DialogSpec TopUpSpec(core::Role role) {
     order.checks = {{[](kit::Window& w) { return w[kAlipay].checked(); }, "请选择充值方式."},
                     {AmountInRange, "充值金额一次性不能小于1元或大于50000元."}};
     order.pageName = kOrderPages.Of(role);
-    order.fields = {ui::Raw("uname", ui::Custom([](const ui::SourceContext& c) {
-                                return core::StripSpaces(c.state.login.loginUserName);
-                            })),
+    order.fields = {ui::Encoded("uname", ui::Custom([](const ui::SourceContext& c) {
+                                    return core::StripSpaces(c.state.login.loginUserName);
+                                })),
                     ui::Raw("type", ui::Fixed("1")), ui::Encoded("money", ui::EditText(kAmount))};
     order.handleReply = ReadOrderReply;
     return spec;

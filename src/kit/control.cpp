@@ -282,27 +282,27 @@ Control& Control::SetTabs(std::vector<std::string> tabs) {
 
 Control& Control::CanvasErase(Colour c) {
     canvas_.clear();
-    canvas_.push_back({CanvasCommand::Op::Erase, 0, 0, 0, 0, c, 0, {}});
+    canvas_.push_back({CanvasCommand::Op::Erase, 0, 0, 0, 0, c, {}, {}});
     Changed();
     return *this;
 }
-Control& Control::CanvasText(int x, int y, std::string text, Colour c, int size) {
-    canvas_.push_back({CanvasCommand::Op::Text, x, y, 0, 0, c, size, std::move(text)});
+Control& Control::CanvasText(int x, int y, std::string text, Colour c, CanvasFont font) {
+    canvas_.push_back({CanvasCommand::Op::Text, x, y, 0, 0, c, font, std::move(text)});
     Changed();
     return *this;
 }
 Control& Control::CanvasLine(int x1, int y1, int x2, int y2, Colour c) {
-    canvas_.push_back({CanvasCommand::Op::Line, x1, y1, x2, y2, c, 0, {}});
+    canvas_.push_back({CanvasCommand::Op::Line, x1, y1, x2, y2, c, {}, {}});
     Changed();
     return *this;
 }
 Control& Control::CanvasPoint(int x, int y, Colour c) {
-    canvas_.push_back({CanvasCommand::Op::Point, x, y, 0, 0, c, 0, {}});
+    canvas_.push_back({CanvasCommand::Op::Point, x, y, 0, 0, c, {}, {}});
     Changed();
     return *this;
 }
 Control& Control::CanvasPicture(int x, int y, std::string asset) {
-    canvas_.push_back({CanvasCommand::Op::Picture, x, y, 0, 0, 0, 0, std::move(asset)});
+    canvas_.push_back({CanvasCommand::Op::Picture, x, y, 0, 0, 0, {}, std::move(asset)});
     Changed();
     return *this;
 }

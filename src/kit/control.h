@@ -38,11 +38,20 @@ struct RowChanges {
     std::vector<int> rows;  // otherwise the rows (from 1) added or changed since, each once, ascending
 };
 
+// The font of a canvas text: its pixel size (0: the canvas's own), weight and slant, and the
+// angle of its baseline in tenths of a degree, counter-clockwise about the text's top left.
+struct CanvasFont {
+    int size = 0;
+    bool bold = false;
+    bool italic = false;
+    int angle = 0;
+};
+
 struct CanvasCommand {
     enum class Op { Erase, Text, Line, Point, Picture } op = Op::Erase;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Colour colour = 0;
-    int size = 0;
+    CanvasFont font;   // of a text
     std::string text;  // the text drawn, or the picture's asset name
 };
 
@@ -153,7 +162,7 @@ class Control {
     // --- canvas ---
     const std::vector<CanvasCommand>& canvas() const { return canvas_; }
     Control& CanvasErase(Colour c);
-    Control& CanvasText(int x, int y, std::string text, Colour c, int size);
+    Control& CanvasText(int x, int y, std::string text, Colour c, CanvasFont font = {});
     Control& CanvasLine(int x1, int y1, int x2, int y2, Colour c);
     Control& CanvasPoint(int x, int y, Colour c);
     Control& CanvasPicture(int x, int y, std::string asset);

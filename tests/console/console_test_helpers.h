@@ -86,4 +86,13 @@ inline std::vector<kit::Handle> ChildrenOf(ConsoleDriver& d, kit::Handle console
     return children;
 }
 
+// The captcha of registration or password recovery as drawn: the characters of its canvas's
+// text commands.
+inline std::string CaptchaOn(ConsoleDriver& d, kit::Handle window) {
+    std::string text;
+    for (const kit::CanvasCommand& command : d.Ctl(window, "画板1").canvas())
+        if (command.op == kit::CanvasCommand::Op::Text) text += command.text;
+    return text;
+}
+
 }  // namespace console_tests

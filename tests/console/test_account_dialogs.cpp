@@ -51,7 +51,7 @@ TEST_F(AccountDialog, TheProfileLoadsTheAccountAndASaveShowsTheNewNicknameInTheT
         std::vector<std::string> keys;
         for (const auto& field : sent[0].fields) keys.push_back(field.key);
         EXPECT_EQ(keys, (std::vector<std::string>{"token", "uname", "name", "qq", "zfb"}));
-        EXPECT_FALSE(sent[0].Field("uname")->encoded);
+        EXPECT_TRUE(sent[0].Field("uname")->encoded);
         EXPECT_TRUE(sent[0].Field("name")->encoded);
         EXPECT_EQ(sent[0].Value("name"), "新&昵称");
         EXPECT_EQ(fresh.LastToast(), "用户信息更新成功");
@@ -199,16 +199,17 @@ TEST(TrayMenu, OpensBelowThePointerFromTheConsoleAndAboveItFromTheTrayAndClosesO
     EXPECT_EQ(d.Win(menu).rect().y, 400 - 206);
 }
 
-TEST(TrayMenu, TheUpgradeCheckComparesTheVersionPageAndSaysNothingWhenItCannotReadIt) {
+TEST(TrayMenu, TheUpgradeCheckOpensTheWebSiteForAnyOtherTextOrWhenThePageCannotBeRead) {
     struct Case {
-        std::optional<std::string> page;  // none: the page cannot be reached
+        std::optional<std::string> page;  // none: the version page's host cannot be reached
         bool upToDate;
-        bool siteOpened;
     };
-    const Case cases[] = {{"1.0.0", true, false},
-                          {"1.0.1", false, true},
-                          {"1.0.0\r\n", false, true},
-                          {std::nullopt, false, false}};
+    const Case cases[] = {{"1.0.0", true},
+                          {"1.0.1", false},
+                          {"1.0.0\r\n", false},
+                          {"", false},
+                          {"<html><body>404 Not Found</body></html>", false},
+                          {std::nullopt, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page.value_or("(no reply)"));
         ConsoleDriver d;
@@ -217,15 +218,15 @@ TEST(TrayMenu, TheUpgradeCheckComparesTheVersionPageAndSaysNothingWhenItCannotRe
             c.page ? d.standin().service().BaseUrl(Role::Developer) + "zdvaou2wo23zxoy1"
                    : std::string("http://127.0.0.1:1/zdvaou2wo23zxoy1");
         if (c.page) d.QueueReply(Role::Developer, "zdvaou2wo23zxoy1", *c.page);
+        d.ClearToasts();
         d.Click(console, "标签_更多");
         const kit::Handle menu = d.WindowOfForm(console::kTrayMenuWindow);
         d.Click(menu, "按钮_在线升级");
         EXPECT_FALSE(d.IsOpen(menu));
         EXPECT_EQ(d.CountOfForm(console::kUpToDateBox), c.upToDate ? 1 : 0);
-        EXPECT_EQ(d.OpenedAddresses().size(), c.siteOpened ? 1u : 0u);
-        if (c.siteOpened) {
-            EXPECT_EQ(d.OpenedAddresses()[0], d.state().settings.webSite);
-        }
+        EXPECT_EQ(d.OpenedAddresses(), c.upToDate ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{d.state().settings.webSite});
+        EXPECT_TRUE(d.Toasts().empty()) << "the check says nothing";
     }
 }
 

@@ -1,20 +1,14 @@
 // Registration and password recovery, from the login window and back, against the stand-in.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "console/captcha.h"
 #include "console_test_helpers.h"
 #include "standin/demo_data.h"
 
 namespace console_tests {
 namespace {
-
-// The captcha as drawn: the characters of the canvas's text commands.
-std::string CaptchaOn(ConsoleDriver& d, kit::Handle window) {
-    std::string text;
-    for (const kit::CanvasCommand& command : d.Ctl(window, "画板1").canvas())
-        if (command.op == kit::CanvasCommand::Op::Text) text += command.text;
-    return text;
-}
 
 class Registration : public ::testing::Test {
   protected:
@@ -105,6 +99,32 @@ TEST_F(Registration, ANewCaptchaOnAClickAndTheOldEntryNoLongerPasses) {
         EXPECT_EQ(Enter("编辑框_验证码", first, "标签_验证码提示"), "验证码输入不正确");
     }
     EXPECT_EQ(Enter("编辑框_验证码", second, "标签_验证码提示"), "通过");
+}
+
+TEST_F(Registration, EachCaptchaCharacterIsDrawnInItsOwnRandomSizeWeightSlantTiltAndShadeOfRed) {
+    std::vector<kit::CanvasCommand> texts;
+    for (int captcha = 0; captcha < 8; ++captcha) {
+        for (const kit::CanvasCommand& command : d.Ctl(window_, "画板1").canvas())
+            if (command.op == kit::CanvasCommand::Op::Text) texts.push_back(command);
+        d.Click(window_, "图片框_验证码");
+    }
+    ASSERT_EQ(texts.size(), 32u);
+    std::set<bool> weights, slants;
+    std::set<int> angles;
+    for (const kit::CanvasCommand& text : texts) {
+        EXPECT_GE(text.font.size, 15);
+        EXPECT_LE(text.font.size, 20);
+        EXPECT_GE(text.font.angle, 80);
+        EXPECT_LE(text.font.angle, 100);
+        EXPECT_GE(text.colour, 2u);
+        EXPECT_LE(text.colour, 255u) << "red only";
+        weights.insert(text.font.bold);
+        slants.insert(text.font.italic);
+        angles.insert(text.font.angle);
+    }
+    EXPECT_EQ(weights.size(), 2u) << "bold and plain characters both occur";
+    EXPECT_EQ(slants.size(), 2u) << "italic and upright characters both occur";
+    EXPECT_GT(angles.size(), 1u);
 }
 
 TEST_F(Registration, SubmitNeedsTheAgreementAndEveryCheckPassedThenTheNewAccountCanLogIn) {
@@ -224,6 +244,31 @@ TEST(PasswordRecovery, TwoStepsSetANewPasswordWithTheMailedCode) {
     d.Click(login, "超级按钮_开发者登录");
     d.Drain();
     EXPECT_NE(d.WindowOfForm(console::ConsoleFormName(Role::Developer)), 0);
+}
+
+TEST(PasswordRecovery, StepTwoSendsTheUserNameItChecked) {
+    ConsoleDriver d;
+    d.Click(d.StartUp(), "标签EX4");
+    const kit::Handle window = d.WindowOfForm(console::kPasswordRecoveryWindow);
+    d.Type(window, "编辑框_用户名", "demo_dev");
+    d.Type(window, "编辑框_邮箱", "demo_dev@veskar.test");
+    d.Type(window, "编辑框_验证码", CaptchaOn(d, window));
+    d.Click(window, "按钮_提交下一步");
+    ASSERT_TRUE(d.Win(window).ShownOnScreen("编辑框_新密码"));
+    const std::string code = d.standin().service().store().With(
+        [](standin::StoreData& data) { return data.account.recoveryCodes["demo_dev"]; });
+
+    d.Type(window, "编辑框_用户名1", "nobody99");  // passes the step's checks, names no account
+    d.Type(window, "编辑框_新密码", "fresh123");
+    d.Type(window, "编辑框_邮箱验证码", code);
+    d.Click(window, "按钮_修改新密码");
+    EXPECT_EQ(d.RequestsFor("8v55f6fzlhtpck0y").back().Value("uname"), "nobody99");
+    EXPECT_EQ(d.LastToast(), "当前用户不存在.");
+    EXPECT_TRUE(d.IsOpen(window));
+
+    d.Type(window, "编辑框_用户名1", "123456789");
+    d.Click(window, "按钮_修改新密码");
+    EXPECT_EQ(d.LastToast(), "用户名不能全是数字.") << "what is checked is the step's own box";
 }
 
 }  // namespace

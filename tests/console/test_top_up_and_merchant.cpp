@@ -102,10 +102,21 @@ TEST_F(MoneyDialog, TheMerchantDialogStartsOnTheHeldLevelAndPricesEveryChoice) {
     EXPECT_EQ(d.Text(dialog_, "标签_状态"), "调整配置");
     EXPECT_EQ(d.Text(dialog_, "标签_所需费用"), "延长有效期 540天");
 
-    d.QueueReply(Role::Developer, "9nqs802z477bmdkx", "<html>");
-    d.Click(dialog_, "超级按钮_开通时长_1年");
-    EXPECT_EQ(d.Text(dialog_, "标签_所需费用"), "获取价格失败");
-    EXPECT_EQ(d.Text(dialog_, "标签_状态"), "调整配置") << "the kind keeps its text";
+    // A reply that is no price object never leaves the last choice's price beside the button.
+    for (const char* reply : {"<html>", "-101", ""}) {
+        SCOPED_TRACE(reply);
+        d.Click(dialog_, "超级按钮_开通时长_3月");
+        ASSERT_EQ(d.Text(dialog_, "标签_所需费用"), "延长有效期 270天");
+        d.QueueReply(Role::Developer, "9nqs802z477bmdkx", reply);
+        d.Click(dialog_, "超级按钮_开通时长_1年");
+        EXPECT_EQ(d.Text(dialog_, "标签_所需费用"), "获取价格失败");
+        EXPECT_EQ(d.Text(dialog_, "标签_状态"), "调整配置") << "the kind keeps its text";
+    }
+    d.Click(dialog_, "超级按钮_开通时长_3月");
+    d.QueueReply(Role::Developer, "9nqs802z477bmdkx", R"({"resr":"0","data":"1"})");
+    d.Click(dialog_, "超级按钮_开通时长_2月");
+    EXPECT_EQ(d.Text(dialog_, "标签_所需费用"), "延长有效期 270天")
+        << "a price of another kind changes nothing";
 }
 
 TEST_F(MoneyDialog, OpeningALevelPaysFromTheWalletAndShowsEachReply) {
@@ -149,6 +160,12 @@ TEST_F(MoneyDialog, AnOrdinaryAccountStartsOnTheFirstLevelAndABrokenHandOverClos
     dialog_ = d.Open("MerchantLevelDialog", console_);
     EXPECT_EQ(d.Text(dialog_, "标签_过期时间"), "普通用户");
     EXPECT_EQ(d.Ctl(dialog_, "组合框_开通商户_开通类型").selected(), 1);
+    for (const char* handOver : {R"({"商户":"","过期时间":""})", R"({"过期时间":""})"}) {
+        d.state().handOver = handOver;
+        dialog_ = d.Open("MerchantLevelDialog", console_);
+        EXPECT_EQ(d.Text(dialog_, "标签_过期时间"), "普通用户") << handOver << ": no level";
+        EXPECT_EQ(d.Ctl(dialog_, "组合框_开通商户_开通类型").selected(), 1) << handOver;
+    }
     d.state().handOver = "-101";
     EXPECT_FALSE(d.IsOpen(d.Open("MerchantLevelDialog", console_)));
 }

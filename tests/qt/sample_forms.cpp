@@ -95,7 +95,7 @@ kit::Form AllKinds(std::vector<std::string>& log) {
     form.On("画板_验证码", EventKind::Click, [](kit::Window& w, const kit::Event&) {
         w["画板_验证码"]
             .CanvasErase(kit::Rgb(255, 255, 255))
-            .CanvasText(4, 4, "AB12", kit::Rgb(0, 0, 0), 16)
+            .CanvasText(4, 4, "AB12", kit::Rgb(0, 0, 0), {.size = 16})
             .CanvasLine(0, 0, 80, 30, kit::Rgb(200, 0, 0))
             .CanvasPoint(40, 15, kit::Rgb(0, 0, 200));
     });

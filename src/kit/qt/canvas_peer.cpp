@@ -30,15 +30,9 @@ class CanvasWidget : public QWidget {
             case CanvasCommand::Op::Erase:
                 painter.fillRect(rect(), ToQColor(c.colour));
                 break;
-            case CanvasCommand::Op::Text: {
-                QFont font = this->font();
-                if (c.size > 0) font.setPixelSize(c.size);
-                painter.setFont(font);
-                painter.setPen(ToQColor(c.colour));
-                QFontMetrics metrics(font);
-                painter.drawText(QPoint(c.x1, c.y1 + metrics.ascent()), QString::fromStdString(c.text));
+            case CanvasCommand::Op::Text:
+                DrawText(painter, c);
                 break;
-            }
             case CanvasCommand::Op::Line:
                 painter.setPen(ToQColor(c.colour));
                 painter.drawLine(c.x1, c.y1, c.x2, c.y2);
@@ -51,6 +45,22 @@ class CanvasWidget : public QWidget {
                 painter.drawImage(QPoint(c.x1, c.y1), AssetImage(c.text));
                 break;
         }
+    }
+
+    // The text stands with its top left at (x, y); an angle turns it about that point,
+    // counter-clockwise (the painter turns clockwise for a positive angle).
+    void DrawText(QPainter& painter, const CanvasCommand& c) {
+        QFont font = this->font();
+        if (c.font.size > 0) font.setPixelSize(c.font.size);
+        font.setBold(c.font.bold);
+        font.setItalic(c.font.italic);
+        painter.save();
+        painter.setFont(font);
+        painter.setPen(ToQColor(c.colour));
+        painter.translate(c.x1, c.y1);
+        painter.rotate(-c.font.angle / 10.0);
+        painter.drawText(QPoint(0, QFontMetrics(font).ascent()), QString::fromStdString(c.text));
+        painter.restore();
     }
 
     PeerSite site_;
