@@ -139,6 +139,43 @@ TEST_F(MirrorTest, CanvasPaintsItsDisplayList) {
     EXPECT_EQ(QColor(painted.pixel(int(40 * ratio), int(29 * ratio))), QColor(0, 0, 255));
 }
 
+// The ink of a canvas text on white: how many pixels, and the box around them (in image pixels).
+struct Ink {
+    int pixels = 0;
+    QRect box;
+};
+Ink InkOf(const QImage& image) {
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor(image.pixel(x, y)).lightness() < 128) {
+                ++ink.pixels;
+                ink.box |= QRect(x, y, 1, 1);
+            }
+    return ink;
+}
+
+TEST_F(MirrorTest, CanvasTextIsDrawnInItsWeightSlantAndAngle) {
+    kit::Handle h = desktop().Open(kAllKindsForm);
+    kit::Control& canvas = (*desktop().Find(h))["画板_验证码"];
+    const auto draw = [&](int x, int y, kit::CanvasFont font) {
+        font.size = 10;
+        canvas.CanvasErase(kit::Rgb(255, 255, 255)).CanvasText(x, y, "WWW", kit::Rgb(0, 0, 0), font);
+        presentation().Sync();
+        return PeerWidget(h, "画板_验证码")->grab().toImage();
+    };
+    const QImage plain = draw(10, 5, {});
+    const Ink level = InkOf(plain);
+    EXPECT_GT(level.box.width(), level.box.height());
+    EXPECT_GT(InkOf(draw(10, 5, {.bold = true})).pixels, level.pixels);
+    EXPECT_NE(draw(10, 5, {.italic = true}), plain);
+    const QImage turned = draw(40, 29, {.angle = 900});  // a quarter turn about (40, 29)
+    const Ink upright = InkOf(turned);
+    EXPECT_GT(upright.box.height(), upright.box.width());
+    EXPECT_LT(upright.box.top(), int(20 * turned.devicePixelRatio()))
+        << "counter-clockwise: it reads upwards";
+}
+
 TEST_F(MirrorTest, TheWindowIsAFramelessTopLevelAtItsPlace) {
     kit::Handle h = desktop().Open(kAllKindsForm);
     presentation().Sync();
