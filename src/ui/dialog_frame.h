@@ -38,8 +38,8 @@ struct InputCheck {
 // toasted and closes the dialog; otherwise `fill` shows the record and says whether the reply was
 // one. A load that gave no record (the service did not answer, or `fill` refused the reply) toasts
 // `failed` and closes the dialog, so boxes the record never filled are never offered for saving
-// over it; a dialog that saves what it loads gives `failed`, so that the operator learns why it
-// went. An empty reply reaches `fill` like any other.
+// over it, and the operator learns why the window went. An empty reply reaches `fill` like any
+// other.
 struct DialogLoad {
     std::string pageName;
     std::vector<Field> fields;
