@@ -62,6 +62,7 @@ ui::DialogSpec DataSpec(core::Role role) {
     load.fields = code;
     if (agent) load.closeOn = {{"-104", "当前没有查看用户数据权限"}};
     load.fill = FillRecord;
+    load.failed = "单码数据读取失败,请重试.";
     spec.load = std::move(load);
 
     ui::DialogSubmit& save = spec.submits.emplace_back();

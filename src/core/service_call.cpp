@@ -21,6 +21,18 @@ std::string PostPage(const ClientState& state, Role role, std::string_view page,
     return PostPage(state, role, page, body.Bytes());
 }
 
+std::optional<std::string> PostPageAnswered(const ClientState& state, Role role, std::string_view page,
+                                            std::string_view bodyBytes) {
+    HttpArgs args;
+    args.url = RequestUrl(state, role, page);
+    args.method = kHttpPost;
+    args.body = std::string(bodyBytes);
+    const std::string bytes = HttpRequest(args);
+    // A failed request leaves no reply headers behind; an answer always has some.
+    if (bytes.empty() && args.returnedHeaders.empty()) return std::nullopt;
+    return ReplyText(bytes);
+}
+
 LoginReply RequestLogin(const ClientState& state, Role role, std::string_view user,
                         std::string_view password) {
     const std::string body = BuildLoginBody(user, password, state.settings.Scramble());

@@ -61,21 +61,6 @@ ui::ListPageSpec Spec() {
 
 }  // namespace
 
-kit::Handle OpenAgentSoftwareList(kit::Desktop& desktop) {
-    for (kit::Handle handle : desktop.Enumerate()) {
-        kit::Window* window = desktop.Find(handle);
-        if (window && window->form().name() == kAgentSoftwareListWindow) return handle;
-    }
-    return 0;
-}
-
-bool LoadAgentSoftwarePage(kit::Desktop& desktop, std::int64_t page) {
-    kit::Window* window = desktop.Find(OpenAgentSoftwareList(desktop));
-    if (!window) return false;
-    ui::LoadList(*window, page);
-    return true;
-}
-
 void RegisterAgentSoftwareList(kit::FormRegistry& forms, core::ClientState& state) {
     RegisterAgentBarPage(forms, state, Spec(), {kAgentSoftwareListWindow, kWord, "申请软件"});
 }

@@ -1,9 +1,7 @@
 #pragma once
-// The agent's software list ("代理软件列表"), as the windows it opens reach it: the agent's own
-// wallet dialogs of one software (built with the agents' windows) reload it after a credit.
-#include <cstdint>
-
-#include "kit/desktop.h"
+// The agent's software list ("代理软件列表") opens the agent's own wallet windows of one software,
+// built with the agents' windows: a credit there reloads this list through the dialog frame (the
+// credit dialog names the list as its opener while it is the page on show).
 
 namespace software {
 
@@ -12,12 +10,5 @@ namespace software {
 // sub-agents' forms are twins under TwinFormName).
 inline constexpr const char* kOwnWalletCreditDialog = "AgentWalletCreditDialog";
 inline constexpr const char* kOwnWalletLogWindow = "AgentWalletLogWindow";
-
-// The open agent software list; 0 when none is open (the agent switched pages meanwhile).
-kit::Handle OpenAgentSoftwareList(kit::Desktop& desktop);
-
-// Loads page `page` of the open agent software list (the page it shows: ui::ShownPage). Nothing
-// happens, and false comes back, when none is open.
-bool LoadAgentSoftwarePage(kit::Desktop& desktop, std::int64_t page);
 
 }  // namespace software

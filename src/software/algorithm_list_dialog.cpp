@@ -79,7 +79,12 @@ ui::Operation Switch(const char* name, const char* yz, const char* done, const c
                            {"-104", failed + "程序接口不存在."}},
                           failed + "请稍后重试."};
     operation.reload = ui::Reload::None;
-    operation.afterSuccess = [caption](kit::Window& w) { w[kToggleButton].SetText(caption); };
+    // The interface list that opened the dialog holds the interface's value too: reloaded, its row
+    // hands the new value to the next dialog opened for it.
+    operation.afterSuccess = [caption](kit::Window& w) {
+        w[kToggleButton].SetText(caption);
+        ui::RefreshOpener(w, ui::Reload::ShownPage);
+    };
     return operation;
 }
 

@@ -16,7 +16,8 @@ void RegisterAnnouncementDialog(kit::FormRegistry& forms, core::ClientState& sta
          "程序公告不能大于500字符",
          {"程序公告保存成功",
           {{"-101", "修改失败,登录超时或提交数据不合法."}, {"-102", "修改失败,当前账户已在异地登录."}},
-          "程序公告保存失败,请重试."}});
+          "程序公告保存失败,请重试."},
+         "程序公告读取失败,请重试."});
 }
 
 }  // namespace software

@@ -256,8 +256,11 @@ void RegisterBindingRulesDialog(kit::FormRegistry& forms, core::ClientState& sta
     spec.role = core::Role::Developer;
     spec.keepSelectedSoftwareAs = kSoftwareNumber;
     spec.sampleSoftware = kSampleSoftwareNumber;
-    spec.load = ui::DialogLoad{
-        std::string(kBindingRulesPages.load), {ui::Raw("number", ui::Kept(kSoftwareNumber))}, {}, FillRules};
+    spec.load = ui::DialogLoad{std::string(kBindingRulesPages.load),
+                               {ui::Raw("number", ui::Kept(kSoftwareNumber))},
+                               {},
+                               FillRules,
+                               "绑机配置读取失败,请重试."};
     spec.toastAt = kToastAt;
     ui::AttachDialog(form, std::move(spec), state);
     form.On(kSaveButton, kit::EventKind::Click,

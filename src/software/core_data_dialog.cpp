@@ -16,7 +16,8 @@ void RegisterCoreDataDialog(kit::FormRegistry& forms, core::ClientState& state) 
          "核心数据不能大于5000字符",
          {"核心数据保存成功",
           {{"-101", "登录超时或没有修改核心数据权限."}, {"-102", "修改失败,当前账户已在异地登录."}},
-          "核心数据保存失败,请重试."}});
+          "核心数据保存失败,请重试."},
+         "核心数据读取失败,请重试."});
 }
 
 }  // namespace software

@@ -75,7 +75,8 @@ ui::DialogSpec RulesSpec() {
     spec.load = ui::DialogLoad{std::string(kRegistrationRulesPages.load),
                                {ui::Raw("number", ui::Kept(kSoftwareNumber))},
                                {},
-                               FillRules};
+                               FillRules,
+                               "注册配置读取失败,请重试."};
     spec.toastAt = kToastAt;
     ui::DialogSubmit& save = spec.submits.emplace_back();
     save.button = "按钮_编辑配置";

@@ -145,7 +145,8 @@ ui::DialogSpec DialogSpec(const Variant& variant) {
         spec.load = ui::DialogLoad{std::string(kSoftwareRecordPages.load),
                                    {ui::Raw("number", ui::Kept(kSoftwareNumber))},
                                    {},
-                                   FillRecord};
+                                   FillRecord,
+                                   "程序信息读取失败,请重试."};
         fields.insert(fields.begin(), ui::Raw("number", ui::Kept(kSoftwareNumber)));
     }
     ui::DialogSubmit& submit = spec.submits.emplace_back();

@@ -1,10 +1,7 @@
 #include "software/software_text_setting.h"
 
 #include <algorithm>
-#include <optional>
 
-#include "core/http_request.h"
-#include "core/service_call.h"
 #include "core/text_codec.h"
 #include "software/software_dialog_parts.h"
 #include "software/software_forms.h"
@@ -21,28 +18,11 @@ constexpr int kWidth = 520;
 // Load replies that are failures, not texts.
 const std::vector<std::string> kClosingCodes = {"-101", "-102", "-103"};
 
-// The reply of a request that reached the service (possibly empty); none when it failed.
-std::optional<std::string> PostReached(const core::ClientState& state, std::string_view page,
-                                       const core::FormBody& body) {
-    core::HttpArgs args;
-    args.url = core::RequestUrl(state, core::Role::Developer, page);
-    args.method = core::kHttpPost;
-    args.body = body.Bytes();
-    const std::string bytes = core::HttpRequest(args);
-    if (bytes.empty() && args.returnedHeaders.empty()) return std::nullopt;
-    return core::ReplyText(bytes);
-}
-
-void Load(kit::Window& dialog, const core::ClientState& state, const TextSetting& setting) {
-    core::FormBody body(state.login.token);
-    body.Raw("number", ui::Frame(dialog).kept[kSoftwareNumber]);
-    const std::optional<std::string> reply = PostReached(state, setting.pages.load, body);
-    if (!dialog.alive()) return;
-    if (!reply || std::find(kClosingCodes.begin(), kClosingCodes.end(), *reply) != kClosingCodes.end()) {
-        dialog.Destroy();
-        return;
-    }
-    dialog[setting.box].SetText(*reply);
+// The text as the load reply gives it; a failure code is no text.
+bool ShowText(kit::Window& dialog, const std::string& box, const std::string& reply) {
+    if (std::find(kClosingCodes.begin(), kClosingCodes.end(), reply) != kClosingCodes.end()) return false;
+    dialog[box].SetText(reply);
+    return true;
 }
 
 kit::Form SettingForm(const TextSetting& setting) {
@@ -61,11 +41,15 @@ void RegisterTextSetting(kit::FormRegistry& forms, core::ClientState& state, con
     spec.role = core::Role::Developer;
     spec.keepSelectedSoftwareAs = kSoftwareNumber;
     spec.sampleSoftware = kSampleSoftwareNumber;
-    spec.onCreated = [&state, setting](kit::Window& dialog) { Load(dialog, state, setting); };
+    const std::string box = setting.box;
+    ui::DialogLoad& load = spec.load.emplace();
+    load.pageName = std::string(setting.pages.load);
+    load.fields = {ui::Raw("number", ui::Kept(kSoftwareNumber))};
+    load.fill = [box](kit::Window& dialog, const std::string& reply) { return ShowText(dialog, box, reply); };
+    load.failed = setting.loadFailed;
     spec.toastAt = kToastAt;
     ui::DialogSubmit& save = spec.submits.emplace_back();
     save.button = setting.button;
-    const std::string box = setting.box;
     const std::size_t limit = setting.limit;
     save.checks = {{[box, limit](kit::Window& w) { return core::ByteLengthOfText(w[box].text()) <= limit; },
                     setting.tooLong}};

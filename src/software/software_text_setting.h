@@ -1,8 +1,8 @@
 #pragma once
 // A free text the service keeps per software (the announcement, the core data), edited in one box:
 // loaded when the dialog opens for the selected software and saved back whole. A load that gets no
-// reply at all, or one of the failure codes, closes the dialog, so a failure text is never offered
-// for editing and saved over the real one; an empty reply is an empty text.
+// reply at all, or one of the failure codes, says so and closes the dialog, so a failure text is
+// never offered for editing and saved over the real one; an empty reply is an empty text.
 #include <cstddef>
 #include <string>
 
@@ -25,6 +25,7 @@ struct TextSetting {
     std::size_t limit;    // GBK bytes
     std::string tooLong;  // the refusal of a longer text
     core::ActionMessages messages;
+    std::string loadFailed;  // why the dialog closes when the load gave no text
 };
 
 void RegisterTextSetting(kit::FormRegistry& forms, core::ClientState& state, const TextSetting& setting);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "core/service_call.h"
 #include "kit/desktop.h"
@@ -19,23 +20,26 @@ struct DialogParts {
     std::shared_ptr<const ListPageSpec> list;
 };
 
+// Says why the dialog goes (nothing for an empty message or a dialog already closed), then closes
+// it; always false.
+bool CloseWithMessage(kit::Window& dialog, const std::string& message) {
+    Toast(dialog, message);
+    dialog.Destroy();
+    return false;
+}
+
 // The load step of the created handler; false when the dialog closed itself.
 bool LoadRecord(kit::Window& dialog, const DialogSpec& spec, FrameState& frame, core::ClientState& state) {
     const DialogLoad& load = *spec.load;
     const SourceContext context{dialog, state, frame, 0, 0};
-    const std::string reply =
-        core::PostPage(state, spec.role, load.pageName, BuildBody(context, load.fields));
+    const std::optional<std::string> reply =
+        core::PostPageAnswered(state, spec.role, load.pageName, BuildBody(context, load.fields).Bytes());
     if (!dialog.alive()) return false;
+    if (!reply) return CloseWithMessage(dialog, load.failed);
     for (const core::CodeMessage& code : load.closeOn) {
-        if (reply != code.code) continue;
-        Toast(dialog, code.message);
-        dialog.Destroy();
-        return false;
+        if (*reply == code.code) return CloseWithMessage(dialog, code.message);
     }
-    if (!load.fill || !load.fill(dialog, reply)) {
-        dialog.Destroy();
-        return false;
-    }
+    if (!load.fill || !load.fill(dialog, *reply)) return CloseWithMessage(dialog, load.failed);
     return dialog.alive();
 }
 

@@ -36,13 +36,16 @@ struct InputCheck {
 
 // The record a dialog loads when it is created. A reply holding one of the `closeOn` codes is
 // toasted and closes the dialog; otherwise `fill` shows the record and says whether the reply was
-// one. A dialog whose load gave no record closes without a message, so empty boxes are never
-// offered for saving over the record.
+// one. A load that gave no record (the service did not answer, or `fill` refused the reply) toasts
+// `failed` and closes the dialog, so boxes the record never filled are never offered for saving
+// over it, and the operator learns why the window went. An empty reply reaches `fill` like any
+// other.
 struct DialogLoad {
     std::string pageName;
     std::vector<Field> fields;
     std::vector<core::CodeMessage> closeOn;
     std::function<bool(kit::Window&, const std::string& reply)> fill;
+    std::string failed;
 };
 
 // One button that sends the dialog's request.

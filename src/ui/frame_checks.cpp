@@ -105,7 +105,8 @@ bool ListMayToast(const ListPageSpec& spec) {
 }
 
 bool DialogMayToast(const DialogSpec& spec) {
-    if (!spec.submits.empty() || (spec.load && !spec.load->closeOn.empty())) return true;
+    if (!spec.submits.empty()) return true;
+    if (spec.load && (!spec.load->closeOn.empty() || !spec.load->failed.empty())) return true;
     return spec.list && ListMayToast(*spec.list);
 }
 

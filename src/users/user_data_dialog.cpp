@@ -66,6 +66,7 @@ ui::DialogSpec DataSpec(core::Role role) {
     load.fields = {ui::Raw("number", ui::Kept("程序编号")), ui::Encoded("name", ui::Kept("用户名"))};
     if (role == core::Role::Agent) load.closeOn = {{"-104", "当前没有查看用户数据权限"}};
     load.fill = ShowLoadedData;
+    load.failed = "用户数据读取失败,请重试.";
 
     ui::DialogSubmit& save = spec.submits.emplace_back();
     save.button = kSubmit;

@@ -111,8 +111,8 @@ TEST_P(SingleCodeDataTest, ALoadThatGivesNoRecordClosesTheDialogSoNothingEmptyIs
         const kit::Handle dialog = OpenData(1);
         EXPECT_EQ(dialog, 0) << "the dialog closed itself";
         const bool refused = agent && std::string(reply) == "-104";
-        EXPECT_EQ(d.ToastTexts(), refused ? std::vector<std::string>{"当前没有查看用户数据权限"}
-                                          : std::vector<std::string>{});
+        EXPECT_EQ(d.ToastTexts(), std::vector<std::string>{refused ? "当前没有查看用户数据权限"
+                                                                   : "单码数据读取失败,请重试."});
     }
     EXPECT_TRUE(Saves().empty());
     d.standin().service().store().With(

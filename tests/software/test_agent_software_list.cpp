@@ -1,12 +1,9 @@
 // The agent's software list: its rows, copying, the hand-overs to the agent's own wallet windows
-// (opened once those forms are registered), the loader they call and the application dialog.
-#include "console/form_names.h"
+// (a credit there reloads the list) and the application dialog.
 #include "core/json_object.h"
 #include "software/agent_software_list.h"
 #include "software/interface_and_extra_forms.h"
 #include "test_interface_and_extra_fixture.h"
-#include "ui/dialog_frame.h"
-#include "ui/list_page.h"
 
 namespace software_extra_tests {
 namespace {
@@ -17,21 +14,6 @@ constexpr const char* kLabel = "标签_代理软件列表_记录页数";
 class AgentSoftwareTest : public ExtraPageTest {
   protected:
     kit::Handle Open() { return OpenPage(Role::Agent, "软件列表"); }
-
-    // A stand-in for one of the agent's own wallet windows: keeps its hand-over and, on
-    // "按钮_充值", reloads the agent software list at the page it shows.
-    void RegisterWalletWindow(const char* name) {
-        kit::Form form(name, "", 300, 200);
-        form.Add(kit::Button("按钮_充值", {10, 10, 80, 30}, "充值"));
-        form.OnWindow(kit::EventKind::Created,
-                      [this](kit::Window&, const kit::Event&) { handedOver_ = d.state().handOver; });
-        form.On("按钮_充值", kit::EventKind::Click, [](kit::Window& w, const kit::Event&) {
-            kit::Window* list = w.desktop().Find(software::OpenAgentSoftwareList(w.desktop()));
-            if (list) software::LoadAgentSoftwarePage(w.desktop(), ui::ShownPage(*list));
-        });
-        d.forms().Add(std::move(form));
-    }
-    std::string handedOver_;
 };
 
 TEST_F(AgentSoftwareTest, ListsTheSoftwareTheAgentSellsWithItsWallet) {
@@ -70,37 +52,23 @@ TEST_F(AgentSoftwareTest, CopiesTheSoftwareNameAndNumberOnly) {
     EXPECT_TRUE(d.ToastTexts().empty());
 }
 
-TEST_F(AgentSoftwareTest, TheWalletCellsOpenNothingUntilTheWalletWindowsAreThere) {
-    if (d.forms().Find(software::kOwnWalletCreditDialog) || d.forms().Find(software::kOwnWalletLogWindow))
-        GTEST_SKIP() << "the agent's wallet windows are registered";
-    const kit::Handle page = Open();
-    d.ClickCell(page, kList, 1, 8);
-    d.ClickCell(page, kList, 1, 9);
-    EXPECT_EQ(d.CountOfForm(software::kOwnWalletCreditDialog), 0);
-    EXPECT_EQ(d.CountOfForm(software::kOwnWalletLogWindow), 0);
-    EXPECT_TRUE(d.TakeFaults().empty());
-}
-
 TEST_F(AgentSoftwareTest, TheWalletCellsHandTheRowToTheAgentsOwnWalletWindowsOnTheConsole) {
-    RegisterWalletWindow(software::kOwnWalletCreditDialog);
-    RegisterWalletWindow(software::kOwnWalletLogWindow);
     const kit::Handle page = Open();
     d.ClickCell(page, kList, 1, 8);
     const kit::Handle credit = d.WindowOfForm(software::kOwnWalletCreditDialog);
     ASSERT_NE(credit, 0);
     EXPECT_EQ(d.Win(credit).parent(), console_);
     core::JsonObject record;
-    ASSERT_TRUE(record.Parse(handedOver_));
-    EXPECT_EQ(record.GetText("程序名称"), "演示网络验证");
+    ASSERT_TRUE(record.Parse(d.state().handOver));
     EXPECT_EQ(record.GetText("程序编号"), "1001");
-    EXPECT_EQ(record.GetText("钱包余额"), "358.50");
+    EXPECT_EQ(d.Text(credit, "编辑框_程序名称"), "演示网络验证");
+    EXPECT_EQ(d.Text(credit, "编辑框_代理钱包"), "358.50");
 
     // A credit reloads the list at the page it shows, with the new balance.
-    d.standin().service().store().With([](standin::StoreData& data) {
-        data.agents.Own(1001, "demo_agent")->walletCents = 45850;  // the wallet credits move
-    });
     const std::size_t loads = Count(pages::kAgentSoftwareList);
+    d.Type(credit, "编辑框_充值金额", "100");
     d.Click(credit, "按钮_充值");
+    EXPECT_FALSE(d.IsOpen(credit));
     EXPECT_EQ(Count(pages::kAgentSoftwareList), loads + 1);
     EXPECT_EQ(Last(pages::kAgentSoftwareList).Value("page"), "1");
     EXPECT_EQ(Cell(page, kList, 1, 5), "458.50");
@@ -109,16 +77,8 @@ TEST_F(AgentSoftwareTest, TheWalletCellsHandTheRowToTheAgentsOwnWalletWindowsOnT
     const kit::Handle log = d.WindowOfForm(software::kOwnWalletLogWindow);
     ASSERT_NE(log, 0);
     EXPECT_EQ(d.Win(log).parent(), console_);
-    ASSERT_TRUE(record.Parse(handedOver_));
+    ASSERT_TRUE(record.Parse(d.state().handOver));
     EXPECT_EQ(record.ToText(), R"({"程序编号":"1002"})");
-
-    // With the list closed (another page on show) the loader finds nothing to load.
-    OpenPage(Role::Agent, "申请列表");
-    EXPECT_FALSE(d.IsOpen(page));
-    EXPECT_EQ(software::OpenAgentSoftwareList(d.desktop()), 0u);
-    EXPECT_FALSE(software::LoadAgentSoftwarePage(d.desktop(), 1));
-    d.Click(credit, "按钮_充值");
-    EXPECT_EQ(Count(pages::kAgentSoftwareList), loads + 1);
 }
 
 TEST_F(AgentSoftwareTest, AnApplicationFromTheSoftwareListReloadsNoList) {

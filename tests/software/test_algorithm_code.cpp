@@ -1,7 +1,6 @@
 // The code dialog: the templates byte for byte, filling them from a key text and an interface
 // name, the language rows and what their cells copy.
 #include "core/text_codec.h"
-#include "core/text_ops.h"
 #include "software/algorithm_code_templates.h"
 #include "software/interface_and_extra_forms.h"
 #include "test_interface_and_extra_fixture.h"
@@ -12,17 +11,64 @@ namespace {
 
 constexpr const char* kList = "超级列表框_复制算法";
 
-TEST(AlgorithmTemplateTest, TemplatesAreGbkTextOfTwentyAndSixteenLines) {
+// The templates line by line, as the developer's program takes them: full-width signs, curly
+// quotes, the two spaces before "+" and "+[api]" without a space included.
+const std::vector<std::string> kEncryptionLines = {
+    ".版本 2",
+    ".子程序 [接口名称], 文本型",
+    ".参数 数据, 文本型",
+    ".参数 id, 整数型",
+    ".局部变量 返回值, 文本型",
+    ".局部变量 i, 整数型",
+    ".局部变量 整数数据, 整数型",
+    ".局部变量 秘钥, 整数型, , \"0\"",
+    "",
+    "秘钥 ＝ {[秘钥]}",
+    ".变量循环首(1, 取文本长度(数据), 1, i)",
+    "    整数数据 ＝ Veskar_文本到整数(取文本中间(数据, i, 1))",
+    "    整数数据 ＝ 位异或(整数数据  + [api], 秘钥[(i － 1) ％ 取数组下标(秘钥, ) ＋ 1])",
+    "    .如果真(整数数据 ＜ 0)",
+    "        整数数据 ＝ －整数数据",
+    "        返回值 ＝ 返回值 ＋ “-”",
+    "    .如果真结束",
+    "    返回值 ＝ 返回值 ＋ Veskar_进制十到十六(整数数据) ＋ “,”",
+    ".变量循环尾()",
+    "返回(“y=” ＋ Veskar_base64编码(到字节集(返回值)) ＋ “&id=” ＋ 到文本(id))",
+};
+const std::vector<std::string> kDecryptionLines = {
+    ".版本 2",
+    "",
+    ".子程序 [接口名称], 文本型",
+    ".参数 数据, 文本型",
+    ".局部变量 返回值, 文本型",
+    ".局部变量 i, 整数型",
+    ".局部变量 数据组, 文本型, , \"0\"",
+    ".局部变量 秘钥, 整数型, , \"0\"",
+    "",
+    "数据 ＝ 到文本(Veskar_Base64解码(数据))",
+    "数据组 ＝ 分割文本(数据, “,”, )",
+    "秘钥 ＝ { [秘钥] }",
+    ".变量循环首(1, 取数组下标(数据组, ), 1, i)",
+    "    返回值 ＝ 返回值 ＋ Veskar_整数到文本(位异或(到整数(Veskar_进制十六到十(数据组[i])), 秘钥[(i － 1) "
+    "％ 取数组下标(秘钥, ) ＋ 1]) +[api])",
+    ".变量循环尾()",
+    "返回(返回值)",
+};
+
+std::string JoinedByCrLf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\r\n") + lines[i];
+    return text;
+}
+
+TEST(AlgorithmTemplateTest, TemplatesAreTheirLinesByteForByteInGbk) {
+    EXPECT_EQ(kEncryptionLines.size(), 20u);
+    EXPECT_EQ(kDecryptionLines.size(), 16u);
+    EXPECT_EQ(std::string(software::kEncryptionTemplate), JoinedByCrLf(kEncryptionLines));
+    EXPECT_EQ(std::string(software::kDecryptionTemplate), JoinedByCrLf(kDecryptionLines));
     for (const std::string_view text : {software::kEncryptionTemplate, software::kDecryptionTemplate}) {
         EXPECT_EQ(core::FromGbk(core::ToGbk(text)), text) << "every character has its GBK code";
-        EXPECT_NE(text.substr(text.size() - 2), "\r\n");
     }
-    EXPECT_EQ(core::SplitByDelimiter(software::kEncryptionTemplate, "\r\n").size(), 20u);
-    EXPECT_EQ(core::SplitByDelimiter(software::kDecryptionTemplate, "\r\n").size(), 16u);
-    EXPECT_NE(software::kEncryptionTemplate.find("(整数数据  + [api], "), std::string_view::npos);
-    EXPECT_NE(software::kDecryptionTemplate.find(" ＋ 1]) +[api])"), std::string_view::npos);
-    EXPECT_NE(software::kEncryptionTemplate.find(".局部变量 秘钥, 整数型, , \"0\"\r\n\r\n秘钥 ＝ {[秘钥]}"),
-              std::string_view::npos);
 }
 
 struct FillCase {

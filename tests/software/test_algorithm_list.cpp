@@ -11,6 +11,7 @@ constexpr const char* kInterfaces = "超级列表框_接口列表";
 constexpr const char* kList = "超级列表框_算法列表";
 constexpr const char* kToggle = "超级按钮_算法列表_算法验证";
 constexpr const char* kAdd = "超级按钮_算法列表_添加算法";
+constexpr int kForcedColumn = 15;  // the interface list's hidden forced-verification value
 
 class AlgorithmListTest : public ExtraPageTest {
   protected:
@@ -82,6 +83,31 @@ TEST_F(AlgorithmListTest, TheToggleStartsFromTheInterfacesOwnStateAndFlipsOnSucc
     d.ClickCell(page_, kInterfaces, 2, 10);
     dialog = d.WindowOfForm(software::kAlgorithmListDialog);
     EXPECT_EQ(d.Text(dialog, kToggle), "开启算法验证");
+}
+
+TEST_F(AlgorithmListTest, TheSameRowReopenedStartsFromWhatTheLastSwitchLeft) {
+    kit::Handle dialog = OpenAlgorithms(1);  // forced verification on
+    const struct {
+        const char* caption;  // the toggle's caption before the click
+        const char* sent;     // yz
+        const char* after;    // the caption afterwards, and that of the reopened dialog
+        const char* cell;     // the interface list's forced-verification value afterwards
+    } steps[] = {
+        {"关闭算法验证", "0", "开启算法验证", "0"},
+        {"开启算法验证", "1", "关闭算法验证", "1"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.sent);
+        ASSERT_EQ(d.Text(dialog, kToggle), step.caption);
+        d.Click(dialog, kToggle);
+        EXPECT_EQ(Last(pages::kForcedVerification).Value("yz"), step.sent);
+        EXPECT_EQ(d.Text(dialog, kToggle), step.after);
+        EXPECT_EQ(Cell(page_, kInterfaces, 1, kForcedColumn), step.cell);
+        d.Click(dialog, "标签_关闭");
+        d.ClickCell(page_, kInterfaces, 1, 10);
+        dialog = Opened(software::kAlgorithmListDialog);
+        EXPECT_EQ(d.Text(dialog, kToggle), step.after);
+    }
 }
 
 TEST_F(AlgorithmListTest, EveryFailedSwitchHasItsMessage) {

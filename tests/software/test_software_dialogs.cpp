@@ -200,13 +200,13 @@ TEST_F(SoftwareDialogTest, EditLoadsTheSelectedRecordAndSavesItBackUnderItsNumbe
     EXPECT_TRUE(d.Ctl(again, kAllComputers).checked());
 }
 
-TEST_F(SoftwareDialogTest, ALoadReplyThatIsNoRecordClosesTheEditDialogSilently) {
+TEST_F(SoftwareDialogTest, ALoadReplyThatIsNoRecordSaysSoAndClosesTheEditDialog) {
     OpenSoftwareList();
     for (const char* reply : {"", "-101", "-103", "1", "[]", "<html></html>"}) {
         d.QueueReply(Role::Developer, kSoftwareRecordPages.load, reply);
         d.ClearToasts();
         EXPECT_EQ(OpenFromRow(1, kSettingsColumn, software::kSoftwareEditDialog), 0) << reply;
-        EXPECT_TRUE(d.Toasts().empty());
+        EXPECT_EQ(d.ToastTexts(), std::vector<std::string>{"程序信息读取失败,请重试."});
     }
     // Members that are missing or unknown leave the form's choices and empty the boxes.
     d.QueueReply(Role::Developer, kSoftwareRecordPages.load, R"({"state":"9","range":"","name":"只有名称"})");

@@ -131,7 +131,8 @@ TEST_F(RulesTest, ALoadReplyThatIsNoRuleSetClosesTheDialogAndMissingMembersEmpty
             d.QueueReply(Role::Developer, page, reply);
             d.ClearToasts();
             EXPECT_EQ(OpenFromRow(1, column, form), 0) << reply;
-            EXPECT_TRUE(d.Toasts().empty());
+            EXPECT_EQ(d.ToastTexts(), std::vector<std::string>{registration ? "注册配置读取失败,请重试."
+                                                                            : "绑机配置读取失败,请重试."});
         }
     }
     d.QueueReply(Role::Developer, kRegistrationRulesPages.load, R"({"enroll":"0","limit":"7"})");

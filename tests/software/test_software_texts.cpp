@@ -15,6 +15,7 @@ struct TextCase {
     std::size_t limit;
     std::string tooLong;
     std::vector<ReplyCase> replies;  // "1" first
+    std::string loadFailed;          // why the dialog closes when its load gave no text
 };
 
 const TextCase kAnnouncement{software::kSoftwareAnnouncementDialog,
@@ -28,7 +29,8 @@ const TextCase kAnnouncement{software::kSoftwareAnnouncementDialog,
                               {"-101", "修改失败,登录超时或提交数据不合法."},
                               {"-102", "修改失败,当前账户已在异地登录."},
                               {"-103", "程序公告保存失败,请重试."},
-                              {"", "程序公告保存失败,请重试."}}};
+                              {"", "程序公告保存失败,请重试."}},
+                             "程序公告读取失败,请重试."};
 const TextCase kCoreData{software::kCoreDataDialog,
                          kCoreDataColumn,
                          "编辑框_核心数据",
@@ -40,7 +42,8 @@ const TextCase kCoreData{software::kCoreDataDialog,
                           {"-101", "登录超时或没有修改核心数据权限."},
                           {"-102", "修改失败,当前账户已在异地登录."},
                           {"-104", "核心数据保存失败,请重试."},
-                          {"", "核心数据保存失败,请重试."}}};
+                          {"", "核心数据保存失败,请重试."}},
+                         "核心数据读取失败,请重试."};
 
 class TextSettingTest : public SoftwareTest, public ::testing::WithParamInterface<TextCase> {
   protected:
@@ -122,14 +125,14 @@ TEST_P(TextSettingTest, EverySaveReplyGivesItsMessageAndAFailureKeepsTheText) {
     }
 }
 
-TEST_P(TextSettingTest, AFailedLoadClosesTheDialogAndAnEmptyOrOtherReplyIsTheText) {
+TEST_P(TextSettingTest, AFailedLoadSaysSoAndClosesTheDialogAndAnEmptyOrOtherReplyIsTheText) {
     const TextCase& c = GetParam();
     OpenSoftwareList();
     for (const char* failure : {"-101", "-102", "-103"}) {
         d.QueueReply(Role::Developer, c.pages.load, failure);
         d.ClearToasts();
         EXPECT_EQ(OpenText(1), 0) << failure;
-        EXPECT_TRUE(d.Toasts().empty());
+        EXPECT_EQ(d.ToastTexts(), std::vector<std::string>{c.loadFailed});
     }
     for (const char* text : {"", "-104", "-1011", "{\"a\":1}"}) {
         d.QueueReply(Role::Developer, c.pages.load, text);
@@ -140,7 +143,9 @@ TEST_P(TextSettingTest, AFailedLoadClosesTheDialogAndAnEmptyOrOtherReplyIsTheTex
     }
     // No reply at all: the service is gone.
     d.standin().service().Stop();
+    d.ClearToasts();
     EXPECT_EQ(OpenText(1), 0);
+    EXPECT_EQ(d.ToastTexts(), std::vector<std::string>{c.loadFailed});
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextSettingTest, ::testing::Values(kAnnouncement, kCoreData),

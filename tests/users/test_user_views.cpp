@@ -64,17 +64,18 @@ TEST_P(UserViewTest, TheDataEditorShowsTheDecodedTextsAndSavesThemPercentEncoded
 TEST_P(UserViewTest, TheDataEditorClosesOnALoadThatGaveNoRecordSoNothingEmptyIsEverSaved) {
     const Role role = GetParam();
     const bool agent = role == Role::Agent;
+    const char* kLoadFailed = "用户数据读取失败,请重试.";
     const struct {
         const char* reply;
         bool stays;
         const char* toast;
     } cases[] = {
         {R"({"机器码":"","用户备注":"%B2%E2%CA%D4"})", true, ""},
-        {"-101", false, ""},
-        {"", false, ""},
-        {"<html>busy</html>", false, ""},
-        {"[1,2]", false, ""},
-        {"-104", false, agent ? "当前没有查看用户数据权限" : ""},
+        {"-101", false, kLoadFailed},
+        {"", false, kLoadFailed},
+        {"<html>busy</html>", false, kLoadFailed},
+        {"[1,2]", false, kLoadFailed},
+        {"-104", false, agent ? "当前没有查看用户数据权限" : kLoadFailed},
     };
     OpenUserList(role);
     for (const auto& c : cases) {
