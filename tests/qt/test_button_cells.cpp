@@ -31,6 +31,7 @@ using kit::qt::ButtonFace;
 constexpr const char* kCardKeyList = "超级列表框_卡密列表";
 constexpr const char* kReviewList = "超级列表框_审核列表";
 constexpr const char* kPanel = "分组框_确认框";
+constexpr int kDeleteColumn = 8;
 constexpr int kChangeColumn = 9;
 constexpr int kRefundColumn = 10;
 constexpr int kApproveColumn = 10;
@@ -167,29 +168,43 @@ TEST_F(ButtonCellsTest, FadedCardKeyCellsKeepTheirColourOnTheirButtons) {
 }
 
 TEST_F(ButtonCellsTest, AButtonLooksPressedWhileTheMouseIsHeldDownOnItAndItsClickActs) {
-    const kit::Handle page = OpenPage(Role::Developer, "代理审核");
-    QTableWidget* table = Table(page, kReviewList);
-    ASSERT_NE(table, nullptr);
-    const int row = RowWith(page, kReviewList, 6, "等待审核");
-    ASSERT_NE(row, 0);
-    QWidget* viewport = table->viewport();
-    const QPoint centre = CellRect(table, row, kApproveColumn).center();
-    const QColor idle = FacePixel(table, row, kApproveColumn);
+    struct Case {
+        const char* what;
+        const char* label;
+        const char* list;
+        int column;
+    };
+    const Case cases[] = {
+        {"a button of the kit's look", "卡密列表", kCardKeyList, kDeleteColumn},
+        {"a button of its own colour", "代理审核", kReviewList, kApproveColumn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const kit::Handle page = OpenPage(Role::Developer, c.label);
+        QTableWidget* table = Table(page, c.list);
+        ASSERT_NE(table, nullptr);
+        const int row = 1;
+        ASSERT_TRUE(FaceAt(table, row, c.column).enabled);
+        QWidget* viewport = table->viewport();
+        const QPoint centre = CellRect(table, row, c.column).center();
+        const QColor idle = FacePixel(table, row, c.column);
 
-    PressMouse(viewport, centre);
-    EXPECT_TRUE(FaceAt(table, row, kApproveColumn).pressed);
-    EXPECT_LT(FacePixel(table, row, kApproveColumn).lightness(), idle.lightness());
-    // Dragged off the cell it stands up again, and goes down again when the pointer comes back.
-    MoveMouseTo(viewport, viewport->mapToGlobal(CellRect(table, row, 6).center()));
-    EXPECT_FALSE(FaceAt(table, row, kApproveColumn).pressed);
-    MoveMouseTo(viewport, viewport->mapToGlobal(centre));
-    EXPECT_TRUE(FaceAt(table, row, kApproveColumn).pressed);
-    EXPECT_FALSE(d.Ctl(page, kPanel).visible()) << "nothing happens before the button is released";
+        PressMouse(viewport, centre);
+        EXPECT_TRUE(FaceAt(table, row, c.column).pressed);
+        EXPECT_LT(FacePixel(table, row, c.column).lightness(), idle.lightness());
+        // Dragged off the cell it stands up again, and goes down again when the pointer comes back.
+        MoveMouseTo(viewport, viewport->mapToGlobal(CellRect(table, row, c.column - 2).center()));
+        EXPECT_FALSE(FaceAt(table, row, c.column).pressed);
+        EXPECT_EQ(FacePixel(table, row, c.column), idle);
+        MoveMouseTo(viewport, viewport->mapToGlobal(centre));
+        EXPECT_TRUE(FaceAt(table, row, c.column).pressed);
+        EXPECT_FALSE(d.Ctl(page, kPanel).visible()) << "nothing happens before the button is released";
 
-    ReleaseMouse(viewport, centre);
-    presentation_->Sync();
-    EXPECT_FALSE(FaceAt(table, row, kApproveColumn).pressed);
-    EXPECT_TRUE(d.Ctl(page, kPanel).visible()) << "the click asks for confirmation";
+        ReleaseMouse(viewport, centre);
+        presentation_->Sync();
+        EXPECT_FALSE(FaceAt(table, row, c.column).pressed);
+        EXPECT_TRUE(d.Ctl(page, kPanel).visible()) << "the click asks for confirmation";
+    }
 }
 
 TEST_F(ButtonCellsTest, AColouredButtonTurnsLighterUnderThePointer) {
