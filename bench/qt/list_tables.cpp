@@ -16,10 +16,18 @@ constexpr int kListHeight = 560;
 struct Column {
     const char* title;
     int width;
+    kit::ColumnCells cells = kit::ColumnCells::Text;
 };
-constexpr Column kColumns[] = {
-    {"序号", 50}, {"卡密", 210},  {"卡类", 60},  {"软件", 100}, {"创建时间/使用时间", 140},
-    {"状态", 80}, {"使用者", 80}, {"备注", 200}, {"操作", 50}};
+// The last is an action column, drawn as buttons as on every page (the bare table shows its text).
+constexpr Column kColumns[] = {{"序号", 50},
+                               {"卡密", 210},
+                               {"卡类", 60},
+                               {"软件", 100},
+                               {"创建时间/使用时间", 140},
+                               {"状态", 80},
+                               {"使用者", 80},
+                               {"备注", 200},
+                               {"操作", 50, kit::ColumnCells::Buttons}};
 
 }  // namespace
 
@@ -40,7 +48,7 @@ Rows PageRows(int rows, int page) {
 PresentedList::PresentedList() : desktop_(std::make_unique<kit::Desktop>(clock_, system_)) {
     kit::Form form(kForm, "列表", kListWidth + 20, kListHeight + 20);
     kit::Control list = kit::ReportList(kList, {10, 10, kListWidth, kListHeight});
-    for (const Column& column : kColumns) list.AddColumn(column.title, column.width);
+    for (const Column& column : kColumns) list.AddColumn(column.title, column.width, column.cells);
     form.Add(std::move(list));
     desktop_->forms().Add(std::move(form));
     presentation_ = std::make_unique<kit::qt::Presentation>(*desktop_);

@@ -180,7 +180,6 @@ kit::Form Form(core::Role role, ui::ListPageSpec& spec) {
     furniture.previous = kit::Rect{1035, 640, 51, 25};
     furniture.next = kit::Rect{1095, 640, 51, 25};
     furniture.confirmPrompt = ui::kPromptCurrentOperation;
-    furniture.confirmPlace = kit::Rect{424, 265, 311, 144};
     furniture.toastWidth = 311;
     furniture.toastHeight = 85;
     ui::AddPageFurniture(form, spec, furniture);

@@ -19,7 +19,6 @@ constexpr const char* kList = "超级列表框_审核列表";
 constexpr const char* kStateFilter = "组合框_代理审核_审核状态";
 constexpr const char* kApprove = "通过审核";
 constexpr const char* kRefuse = "拒绝申请";
-constexpr kit::Colour kApproveColour = kit::Rgb(32, 159, 120);
 constexpr kit::Colour kRefuseColour = kit::Rgb(230, 67, 64);
 
 const ui::PerRole<std::string> kTitles{"代理审核", "代理审核列表"};
@@ -41,7 +40,7 @@ std::vector<ui::ColumnSpec> Columns() {
         Column("申请时间", 150, ui::FieldText(6)),
         Column("审核时间", 150, ui::FieldText(7)),
         Column("申请理由", 240, ui::FieldText(8)),
-        {"", 70, ui::Word(kApprove), ui::ColourWhen(waiting, kApproveColour), waiting},
+        {"", 70, ui::Word(kApprove), ui::ColourWhen(waiting, ui::palette::kAccent), waiting},
         {"操作", 70, ui::Word(kRefuse), ui::ColourWhen(waiting, kRefuseColour), waiting},
     };
 }

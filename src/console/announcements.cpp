@@ -58,7 +58,7 @@ ui::ListPageSpec ListSpec(core::Role role) {
                     {"发布时间", 0, ui::FieldText(5)}};
     spec.rowFields = 5;
     spec.replies.clearOnOtherReplies = true;
-    spec.actions = {ui::CustomOn(kTitleColumn, OpenAnnouncement)};
+    spec.actions = {ui::CustomOnText(kTitleColumn, OpenAnnouncement)};
     return spec;
 }
 

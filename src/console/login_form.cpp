@@ -1,12 +1,12 @@
 // The login window's controls. The window has no title; the form's own picture and group box act
 // as its title bar.
 #include "console/login_window.h"
+#include "ui/palette.h"
 
 namespace console {
 
 namespace {
 constexpr kit::Colour kWhite = kit::Rgb(255, 255, 255);
-constexpr kit::Colour kAccent = kit::Rgb(32, 159, 120);  // the navigation green of the console
 constexpr kit::Colour kMuted = kit::Rgb(150, 150, 150);
 constexpr kit::Colour kLink = kit::Rgb(32, 120, 200);
 }  // namespace
@@ -42,7 +42,7 @@ kit::Form LoginForm() {
                  .SetTextColour(kLink));
     form.Add(kit::SuperButton("超级按钮_开发者登录", {40, 248, 150, 42}, kDeveloperLoginIdle)
                  .In("分组框EX1")
-                 .SetColour(kAccent)
+                 .SetColour(ui::palette::kAccent)
                  .SetTextColour(kWhite)
                  .SetFontSize(15));
     form.Add(kit::SuperButton("超级按钮_代理者登录", {210, 248, 150, 42}, kAgentLoginIdle)

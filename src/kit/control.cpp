@@ -185,8 +185,8 @@ const ComboItem* Control::selectedItem() const {
     return &items_[selected_ - 1];
 }
 
-Control& Control::AddColumn(std::string title, int width) {
-    columns_.push_back({std::move(title), std::max(0, width)});
+Control& Control::AddColumn(std::string title, int width, ColumnCells cells) {
+    columns_.push_back({std::move(title), std::max(0, width), cells});
     for (auto& row : rows_) row.cells.resize(columns_.size());
     RowsRebuilt();
     return *this;

@@ -16,9 +16,15 @@ struct ComboItem {
     std::optional<std::int64_t> value;  // an item can have no value
 };
 
+// How a report list shows the cells of a column: as text, or each as a button whose caption is the
+// cell's text (an action column: a disabled cell's button is greyed and the cell's colour is its
+// face's).
+enum class ColumnCells { Text, Buttons };
+
 struct ReportColumn {
     std::string title;
     int width = 0;  // 0 hides the column; it still carries cell texts
+    ColumnCells cells = ColumnCells::Text;
 };
 
 struct ReportCell {
@@ -135,7 +141,7 @@ class Control {
 
     // --- report list (rows and columns from 1) ---
     const std::vector<ReportColumn>& columns() const { return columns_; }
-    Control& AddColumn(std::string title, int width);
+    Control& AddColumn(std::string title, int width, ColumnCells cells = ColumnCells::Text);
     Control& ClearColumns();
     bool checkColumn() const { return checkColumn_; }
     Control& SetCheckColumn(bool on);

@@ -35,8 +35,8 @@ void FillLanguageRows(kit::Window& dialog) {
     list.AddColumn("序号", 50);
     list.AddColumn("编程语言", 300);
     list.AddColumn("算法ID", 150);
-    list.AddColumn("", 120);
-    list.AddColumn("操作", 120);
+    list.AddColumn("", 120, kit::ColumnCells::Buttons);
+    list.AddColumn("操作", 120, kit::ColumnCells::Buttons);
     list.ClearRows();
     const std::string& id = ui::Frame(dialog).kept["算法ID"];
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {

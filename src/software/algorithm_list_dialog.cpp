@@ -138,8 +138,8 @@ ui::ListPageSpec ListSpec() {
     list.replies.pageCountAfterRows = true;
     list.refreshButton = kRefreshButton;
     list.actions = {
-        ui::CustomOn(kIdColumn,
-                     [](kit::Window& w, int row) { CopyId(w, row, "算法ID已复制", std::nullopt); }),
+        ui::CustomOnText(kIdColumn,
+                         [](kit::Window& w, int row) { CopyId(w, row, "算法ID已复制", std::nullopt); }),
         ui::OpenDialogOn(
             kCodeColumn, kAlgorithmCodeDialog,
             {ui::Member("接口名称", ui::Kept("接口名称")), ui::Member("算法ID", ui::ClickedCell(kIdColumn)),
@@ -188,7 +188,7 @@ kit::Form ListForm(const ui::ListPageSpec& list) {
     form.Add(ui::AccentButton(kAddButton, {110, 58, 80, 30}, "添加算法"));
     form.Add(ui::AccentButton(kToggleButton, {200, 58, 120, 30}, kSwitchOn));
     form.Add(kit::ReportList(kList, {20, 98, 960, 472}).SetBorder(true));
-    ui::AddConfirmPanel(form, *list.confirm, {344, 200, 312, 130}, ui::kPromptCurrentOperation);
+    ui::AddConfirmPanel(form, *list.confirm, {344, 200}, ui::kPromptCurrentOperation);
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 312, 50});
     return form;
 }

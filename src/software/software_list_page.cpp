@@ -93,7 +93,7 @@ void RegisterSoftwareList(kit::FormRegistry& forms, core::ClientState& state) {
     form.Add(ui::BarButton(kRefresh, 1010, 66, "刷新列表"));
     form.Add(ui::BarButton(kAdd, 1084, 66, "添加软件"));
     form.Add(kit::ReportList(kList, ui::kPageListPlace).SetBorder(true));
-    ui::AddConfirmPanel(form, *spec.confirm, {424, 265, 312, 130}, ui::kPromptDelete, "继续删除", "取消删除");
+    ui::AddConfirmPanel(form, *spec.confirm, {424, 265}, ui::kPromptDelete, "继续删除", "取消删除");
 
     ui::PageFurniture furniture;  // page label, previous and next by the paging word, and the toast
     furniture.word = kPagingWord;

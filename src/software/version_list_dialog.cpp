@@ -82,8 +82,7 @@ kit::Form VersionListForm(const ui::ConfirmPanelSpec& panel) {
                  .SetTextColour(ui::palette::kCaption));
     form.Add(kit::Button(kPrevious, {kWidth - 204, 410, 84, 32}, "上一页"));
     form.Add(kit::Button(kNext, {kWidth - 112, 410, 84, 32}, "下一页"));
-    ui::AddConfirmPanel(form, panel, {kPanelAt.x, kPanelAt.y, 312, 130}, ui::kPromptDelete, "继续删除",
-                        "取消删除");
+    ui::AddConfirmPanel(form, panel, kPanelAt, ui::kPromptDelete, "继续删除", "取消删除");
     ui::AddToastPanel(form, {kToastAt.x, kToastAt.y, 312, 40});
     return form;
 }

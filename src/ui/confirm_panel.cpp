@@ -31,30 +31,25 @@ void HideConfirmPanel(kit::Window& window, const ConfirmPanelSpec& panel) {
     window[panel.group].SetVisible(false);
 }
 
-void AddConfirmPanel(kit::Form& form, const ConfirmPanelSpec& panel, kit::Rect place,
-                     const std::string& prompt, const std::string& continueCaption,
-                     const std::string& cancelCaption) {
-    const int buttonWidth = (place.w - 30) / 2;
-    const int buttonTop = place.h - 40;
+void AddConfirmPanel(kit::Form& form, const ConfirmPanelSpec& panel, kit::Point at, const std::string& prompt,
+                     const std::string& continueCaption, const std::string& cancelCaption) {
     // An opaque sheet with a frame, so that the list below does not show through the question.
-    form.Add(kit::GroupBox(panel.group, place)
+    form.Add(kit::GroupBox(panel.group, {at.x, at.y, kConfirmPanelWidth, kConfirmPanelHeight})
                  .SetVisible(false)
                  .SetFade(0)
                  .SetColour(palette::kSheet)
                  .SetBorder(true));
-    form.Add(kit::Label(panel.prompt, {10, 10, place.w - 20, buttonTop - 20}, prompt)
+    form.Add(kit::Label(panel.prompt, {10, 10, kConfirmPanelWidth - 20, kConfirmCancelPlace.y - 20}, prompt)
                  .In(panel.group)
                  .SetFade(0)
                  .SetAlign(kit::TextAlign::Center));
-    form.Add(kit::SuperButton(panel.continueButton, {10, buttonTop, buttonWidth, 30}, continueCaption)
+    form.Add(
+        kit::SuperButton(panel.cancelButton, kConfirmCancelPlace, cancelCaption).In(panel.group).SetFade(0));
+    form.Add(kit::SuperButton(panel.continueButton, kConfirmContinuePlace, continueCaption)
                  .In(panel.group)
                  .SetFade(0)
                  .SetColour(palette::kAccent)
                  .SetTextColour(palette::kOnAccent));
-    form.Add(
-        kit::SuperButton(panel.cancelButton, {20 + buttonWidth, buttonTop, buttonWidth, 30}, cancelCaption)
-            .In(panel.group)
-            .SetFade(0));
 }
 
 }  // namespace ui

@@ -40,10 +40,17 @@ struct ConfirmPanelSpec {
 void ShowConfirmPanel(kit::Window& window, const ConfirmPanelSpec& panel);
 void HideConfirmPanel(kit::Window& window, const ConfirmPanelSpec& panel);
 
-// Adds the panel's four controls to a form: hidden, fully clear, the prompt as its fixed text, the
-// buttons "继续操作" and "取消操作" (or the given captions) below it.
-void AddConfirmPanel(kit::Form& form, const ConfirmPanelSpec& panel, kit::Rect place,
-                     const std::string& prompt, const std::string& continueCaption = "继续操作",
+// The panel's size, and its buttons' places in it.
+inline constexpr int kConfirmPanelWidth = 311;
+inline constexpr int kConfirmPanelHeight = 144;
+inline constexpr kit::Rect kConfirmCancelPlace{25, 85, 95, 35};
+inline constexpr kit::Rect kConfirmContinuePlace{190, 85, 95, 35};
+
+// Adds the panel's four controls to a form, the group box at `at`: hidden, fully clear, the prompt
+// as its fixed text, below it "取消操作" on the left and "继续操作" on the right (or the given
+// captions).
+void AddConfirmPanel(kit::Form& form, const ConfirmPanelSpec& panel, kit::Point at, const std::string& prompt,
+                     const std::string& continueCaption = "继续操作",
                      const std::string& cancelCaption = "取消操作");
 
 }  // namespace ui

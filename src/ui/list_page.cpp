@@ -91,7 +91,10 @@ void SetUpList(kit::Window& window, std::shared_ptr<const ListPageSpec> spec, co
     }
     kit::Control& list = window[spec->list];
     list.ClearColumns();
-    for (const ColumnSpec& column : spec->columns) list.AddColumn(column.title, column.width);
+    for (std::size_t i = 0; i < spec->columns.size(); ++i) {
+        const ColumnSpec& column = spec->columns[i];
+        list.AddColumn(column.title, column.width, spec->CellsOf(static_cast<int>(i) + 1));
+    }
 
     if (spec->picker) FillSoftwarePicker(window, spec->picker->combo, spec->role, state, spec->picker->rows);
     for (const NameListSpec& names : spec->nameLists) {

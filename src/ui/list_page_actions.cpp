@@ -40,6 +40,19 @@ CellAction CustomOn(int column, std::function<void(kit::Window&, int row)> run) 
     return action;
 }
 
+CellAction CustomOnText(int column, std::function<void(kit::Window&, int row)> run) {
+    CellAction action = CustomOn(column, std::move(run));
+    action.onText = true;
+    return action;
+}
+
+kit::ColumnCells ListPageSpec::CellsOf(int column) const {
+    for (const CellAction& action : actions) {
+        if (action.column == column && !action.onText) return kit::ColumnCells::Buttons;
+    }
+    return kit::ColumnCells::Text;
+}
+
 const Operation* ListPageSpec::FindOperation(const std::string& name) const {
     for (const Operation& operation : operations) {
         if (operation.name == name) return &operation;

@@ -80,6 +80,9 @@ struct CellAction {
     std::function<std::string(kit::Window&, int row)> refuse;
     // Custom: the whole action.
     std::function<void(kit::Window&, int row)> run;
+    // The cell is a record's data that also acts when clicked (a title that opens its record, an
+    // id that copies itself): it is shown as text, where an action cell is shown as a button.
+    bool onText = false;
 };
 CellAction OpenDialogOn(int column, std::string dialog, std::vector<HandOverMember> handOver = {});
 // Records the operation and its keys as pending and shows the confirmation panel.
@@ -87,6 +90,8 @@ CellAction ConfirmOn(int column, std::string operation, std::vector<PendingKey> 
 // Records the operation and its keys as pending and runs it at once, without asking.
 CellAction SendOn(int column, std::string operation, std::vector<PendingKey> keys);
 CellAction CustomOn(int column, std::function<void(kit::Window&, int row)> run);
+// A custom action on a cell shown as text (`CellAction::onText`).
+CellAction CustomOnText(int column, std::function<void(kit::Window&, int row)> run);
 
 // A button of the page that opens a dialog with the page as its parent (nothing opens while no
 // such form is registered). The hand-over slot is left as it is.
@@ -173,6 +178,9 @@ struct ListPageSpec {
     std::function<void(kit::Window&)> onCreated;
 
     const Operation* FindOperation(const std::string& name) const;
+    // How the list shows the cells of a column (from 1): as buttons where an action sits on it,
+    // unless that action is on text; as text otherwise.
+    kit::ColumnCells CellsOf(int column) const;
     bool Paged() const { return !pageLabel.empty(); }
 };
 

@@ -36,7 +36,7 @@ void AddPageFurniture(kit::Form& form, ListPageSpec& spec, const PageFurniture& 
     }
     if (!furniture.confirmPrompt.empty()) {
         if (!spec.confirm) spec.confirm = ConfirmPanelSpec{};
-        AddConfirmPanel(form, *spec.confirm, furniture.confirmPlace, furniture.confirmPrompt);
+        AddConfirmPanel(form, *spec.confirm, furniture.confirmAt, furniture.confirmPrompt);
     }
     AddToastPanel(form,
                   {furniture.toastAt.x, furniture.toastAt.y, furniture.toastWidth, furniture.toastHeight});

@@ -53,7 +53,7 @@ struct PageFurniture {
     // The confirmation panel with this prompt, where the page confirms operations ("" = none). Its
     // names, movement and cancel policy are the declaration's `confirm` (the defaults when unset).
     std::string confirmPrompt;
-    kit::Rect confirmPlace{424, 265, 312, 130};
+    kit::Point confirmAt{424, 265};
     // The toast panel and where toasts show.
     kit::Point toastAt = kPageToastAt;
     int toastWidth = 312;

@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 
+#include "kit/qt/button_cells.h"
 #include "kit/qt/control_peer.h"
 #include "qt_fixture.h"
 
@@ -43,6 +44,10 @@ void ExpectReportList(const kit::Control& c, QTableWidget* table) {
         if (column.width > 0) {
             EXPECT_EQ(table->columnWidth(col), column.width) << c.name() << " column " << col + 1;
         }
+        // A button column's cells are drawn as buttons, every other column's as text.
+        const bool buttons =
+            dynamic_cast<kit::qt::ButtonCells*>(table->itemDelegateForColumn(col)) != nullptr;
+        EXPECT_EQ(buttons, column.cells == kit::ColumnCells::Buttons) << c.name() << " column " << col + 1;
     }
     ASSERT_EQ(table->rowCount(), c.rowCount()) << c.name();
     for (int r = 1; r <= c.rowCount(); ++r) {

@@ -65,7 +65,7 @@ TEST_F(FrameChecks, EachDeclarationMistakeFailsTheFormCheck) {
         ListPageSpec spec = PageSpec();
         c.make(spec);
         kit::Form form = PageForm();
-        if (spec.confirm) AddConfirmPanel(form, *spec.confirm, {600, 100, 300, 150}, kPromptDelete);
+        if (spec.confirm) AddConfirmPanel(form, *spec.confirm, {600, 100}, kPromptDelete);
         AttachListPage(form, spec, state());
         EXPECT_TRUE(Mentions(form.Problems(), c.problem)) << ::testing::PrintToString(form.Problems());
     }

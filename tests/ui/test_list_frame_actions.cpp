@@ -151,6 +151,57 @@ TEST_F(ListActions, CellColoursAndDisabledCellsFollowTheRowAndDisabledCellsIgnor
     EXPECT_TRUE(Toasts().empty());
 }
 
+TEST_F(ListActions, ActionColumnsAreShownAsButtonsAndAnActionOnDataAsText) {
+    // The user name also copies itself when clicked: a data cell that acts stays text.
+    ui::ListPageSpec spec = PageSpec();
+    spec.actions.push_back(ui::CustomOnText(kColumnUser, [](kit::Window& w, int row) {
+        w.desktop().system().PutOnClipboard(w[kList].Cell(row, kColumnUser));
+    }));
+    kit::Handle page = OpenPage(spec);
+    const std::vector<kit::ReportColumn>& columns = Ctl(page, kList).columns();
+    ASSERT_EQ(columns.size(), 9u);
+    for (int column = 1; column <= 9; ++column) {
+        const bool action = column >= kColumnEdit;
+        EXPECT_EQ(columns[column - 1].cells, action ? kit::ColumnCells::Buttons : kit::ColumnCells::Text)
+            << "column " << column;
+    }
+    ClickCell(page, kList, 2, kColumnUser);
+    EXPECT_EQ(Clipboard(), Ctl(page, kList).Cell(2, kColumnUser));
+}
+
+// The panel's button whose place in it is `place`; "" when none stands there.
+std::string PanelButtonAt(kit::Window& page, const kit::Rect& place) {
+    for (const kit::Control& control : page.controls())
+        if (control.parent() == kPanel && control.kind() == kit::ControlKind::SuperButton &&
+            control.rect() == place)
+            return control.name();
+    return "";
+}
+
+TEST_F(ListActions, ThePanelsLeftButtonCancelsAndItsRightButtonContinues) {
+    kit::Handle page = OpenPage();
+    EXPECT_EQ(Panel(page).width(), 311);
+    EXPECT_EQ(Panel(page).height(), 144);
+    const std::string left = PanelButtonAt(Win(page), {25, 85, 95, 35});
+    const std::string right = PanelButtonAt(Win(page), {190, 85, 95, 35});
+    ASSERT_FALSE(left.empty());
+    ASSERT_FALSE(right.empty());
+    EXPECT_EQ(Text(page, left), "取消操作");
+    EXPECT_EQ(Text(page, right), "继续操作");
+
+    ClearRequests();
+    ClickCell(page, kList, 1, kColumnDelete);
+    Click(page, left);
+    EXPECT_FALSE(Panel(page).visible());
+    EXPECT_TRUE(Requests().empty());
+
+    ClickCell(page, kList, 2, kColumnDelete);
+    Click(page, right);
+    EXPECT_FALSE(Panel(page).visible());
+    ASSERT_EQ(RequestsFor(kDeletePage).size(), 1u);
+    EXPECT_EQ(RequestsFor(kDeletePage)[0].Value("name"), "用户12");
+}
+
 TEST_F(ListActions, ARefusedActionToastsItsReasonAndAsksNothing) {
     QueueReply(Role::Developer, kListPage, "1001</f>admin</f>0</f>x</y>1");
     kit::Handle page = OpenPage();

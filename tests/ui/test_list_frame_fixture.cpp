@@ -149,7 +149,7 @@ ui::ListPageSpec FrameTest::PageSpec(Role role) {
 void FrameTest::RegisterPage(const ui::ListPageSpec& spec, const std::string& formName) {
     kit::Form form(formName, "测试列表", kPageWidth, kPageHeight);
     AddPageControls(form);
-    if (spec.confirm) AddConfirmPanel(form, *spec.confirm, {600, 100, 300, 150}, kPromptDeleteUser);
+    if (spec.confirm) AddConfirmPanel(form, *spec.confirm, {600, 100}, kPromptDeleteUser);
     AttachListPage(form, spec, state());
     EXPECT_EQ(form.Problems(), std::vector<std::string>{});
     forms().Add(std::move(form));
@@ -201,7 +201,7 @@ void FrameTest::RegisterDialog(const ui::DialogSpec& spec, const std::string& fo
         form.Add(kit::Label(kLabel, {10, 240, 300, 20}, kPageLabelFormText));
         form.Add(kit::Button(kPrevious, {320, 240, 30, 20}, "上一页"));
         form.Add(kit::Button(kNext, {355, 240, 30, 20}, "下一页"));
-        if (spec.list->confirm) AddConfirmPanel(form, *spec.list->confirm, {50, 50, 300, 150}, kPromptDelete);
+        if (spec.list->confirm) AddConfirmPanel(form, *spec.list->confirm, {50, 50}, kPromptDelete);
     }
     AttachDialog(form, spec, state());
     EXPECT_EQ(form.Problems(), std::vector<std::string>{});

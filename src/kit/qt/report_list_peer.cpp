@@ -2,7 +2,8 @@
 // cell colours and enabled cells, whole-row selection and no row header. When the list has a
 // check-box column, the first column's items show each row's check, for display only: the page
 // toggles a row's check itself when its first-column cell is clicked, so a click on the box reaches
-// the model as a cell click and nothing else. A cell text of several lines ("\r\n" or "\n" between
+// the model as a cell click and nothing else. The cells of a button column (an action column) are
+// drawn as buttons (ButtonCells). A cell text of several lines ("\r\n" or "\n" between
 // them) is shown on as many lines, and every row is as tall as its content needs, never less than
 // the default row height. The operator's cell click and double click (the list's second gesture)
 // reach the model through kit::input.
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "kit/operator_input.h"
+#include "kit/qt/button_cells.h"
 #include "kit/qt/colours.h"
 #include "kit/qt/peer_kinds.h"
 #include "kit/qt/presentation.h"
@@ -41,7 +43,8 @@ QString ShownText(const std::string& text) {
 }
 
 // The foreground a cell is drawn with: its own colour, else grey when disabled (a disabled cell
-// still takes clicks; the model decides what they do), else the table's.
+// still takes clicks; the model decides what they do), else the table's. A button cell's own
+// colour is its face's (ButtonCells).
 QBrush Foreground(const ReportCell& cell) {
     if (IsSet(cell.colour)) return QBrush(ToQColor(cell.colour));
     return cell.enabled ? QBrush() : QBrush(QColor(0x9A, 0x9A, 0x9A));
@@ -81,7 +84,10 @@ struct CellLook {
 class ReportListPeer : public ControlPeer {
   public:
     explicit ReportListPeer(const PeerSite& site)
-        : ControlPeer(site), table_(new ListTable(site.parent)), heights_(table_) {
+        : ControlPeer(site),
+          table_(new ListTable(site.parent)),
+          buttons_(new ButtonCells(table_)),
+          heights_(table_) {
         Adopt(table_);
         table_->verticalHeader()->setVisible(false);
         table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -162,6 +168,8 @@ class ReportListPeer : public ControlPeer {
         const auto& columns = control.columns();
         bool changed = false;
         if (table_->columnCount() != static_cast<int>(columns.size())) {
+            for (int c = static_cast<int>(columns.size()); c < table_->columnCount(); ++c)
+                buttons_->SetButtonColumn(c, false);
             table_->setColumnCount(static_cast<int>(columns.size()));
             changed = true;
         }
@@ -177,6 +185,7 @@ class ReportListPeer : public ControlPeer {
             }
             if (!hidden && table_->columnWidth(c) != columns[c].width)
                 table_->setColumnWidth(c, columns[c].width);
+            buttons_->SetButtonColumn(c, columns[c].cells == ColumnCells::Buttons);
         }
         return changed;
     }
@@ -247,6 +256,7 @@ class ReportListPeer : public ControlPeer {
     };
 
     ListTable* table_;
+    ButtonCells* buttons_;  // owned by the table
     RowHeights heights_;
     CellRange replaced_;
     std::vector<QString> rowTexts_;  // the texts of the row UpdateRow works on
