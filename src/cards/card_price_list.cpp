@@ -55,9 +55,9 @@ ui::ListPageSpec PriceListSpec(const std::string& picker) {
     spec.fields = {ui::Raw("number", ui::PickedSoftware())};
     spec.list = kList;
     spec.columns = {
-        {"序号", 50, ui::RowNumber(), {}, {}},   {"程序名称", 300, PickedNameAtLoad(picker), {}, {}},
-        {"卡类", 200, ui::FieldText(1), {}, {}}, {"默认卡密价格", 500, ui::FieldText(2), {}, {}},
-        {"操作", 80, ui::Word("编辑"), {}, {}},  {"", 0, PickedNumberAtLoad(picker), {}, {}},
+        {"序号", 50, ui::RowNumber()},   {"程序名称", 300, PickedNameAtLoad(picker)},
+        {"卡类", 200, ui::FieldText(1)}, {"默认卡密价格", 500, ui::FieldText(2)},
+        {"操作", 80, ui::Word("编辑")},  {"", 0, PickedNumberAtLoad(picker)},
     };
     spec.rowFields = 2;
     spec.readRows = PriceRows;
