@@ -29,7 +29,7 @@ bool CardKeyData::Remove(std::int64_t software, std::string_view key) {
 }
 
 std::string NewCardKey(std::mt19937_64& random) {
-    return NewKeyOfLength(random, "", 20);
+    return NewKeyOfLength(random, "", kCardKeyLength);
 }
 
 std::string NewKeyOfLength(std::mt19937_64& random, const std::string& prefix, std::size_t length) {
@@ -37,6 +37,16 @@ std::string NewKeyOfLength(std::mt19937_64& random, const std::string& prefix, s
     std::string key = prefix;
     while (key.size() < length) key += kAlphabet[random() % (sizeof kAlphabet - 1)];
     return key;
+}
+
+std::optional<std::string> NewUniqueKey(std::mt19937_64& random, const std::string& prefix,
+                                        std::size_t length, std::unordered_set<std::string>& taken) {
+    constexpr int kMostDraws = 1000;
+    for (int draw = 0; draw < kMostDraws; ++draw) {
+        std::string key = NewKeyOfLength(random, prefix, length);
+        if (taken.insert(key).second) return key;
+    }
+    return std::nullopt;
 }
 
 std::string StandinNow() {

@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace standin {
@@ -74,10 +76,15 @@ inline constexpr std::string_view kDemoCardKey = "K7D2M9QX4VBW8NPE3RTA";
 void SeedDemoCardKeys(StoreData& data);
 
 // A fresh key: 20 upper-case letters and digits.
+inline constexpr std::size_t kCardKeyLength = 20;
 std::string NewCardKey(std::mt19937_64& random);
 // A fresh key of `length` characters beginning with `prefix` (the rest upper-case letters and
 // digits).
 std::string NewKeyOfLength(std::mt19937_64& random, const std::string& prefix, std::size_t length);
+// A fresh key as above that `taken` does not hold, added to it; nothing when a bounded number of
+// draws found none (the keys of that length and prefix all but used up).
+std::optional<std::string> NewUniqueKey(std::mt19937_64& random, const std::string& prefix,
+                                        std::size_t length, std::unordered_set<std::string>& taken);
 // The current local time as "YYYY-MM-DD HH:MM:SS".
 std::string StandinNow();
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "cards/card_key_pages.h"
@@ -190,8 +191,12 @@ std::string ChangeKey(PageContext& context) {
     if (old->changePeriodOver) return "-106";
     if (target.caller.IsAgent() && old->changeCount >= context.data.cardKeys.agentChangeLimit) return "-107";
 
+    std::unordered_set<std::string> taken;
+    for (const CardKeyRecord& record : *keys) taken.insert(record.key);
+    const std::optional<std::string> fresh = NewUniqueKey(context.data.random, "", kCardKeyLength, taken);
+    if (!fresh) return std::string(kReplyBadRequest);
     CardKeyRecord replacement = *old;
-    replacement.key = NewCardKey(context.data.random);
+    replacement.key = *fresh;
     replacement.createdAt = StandinNow();
     replacement.usedAt.clear();
     replacement.changeCount = old->changeCount + 1;

@@ -75,6 +75,18 @@ Generation ReadGeneration(const RecordedRequest& request, const std::vector<KeyL
     return generation;
 }
 
+std::optional<std::vector<std::string>> NewKeysOf(PageContext& context, const Generation& generation,
+                                                  std::unordered_set<std::string>& taken) {
+    std::vector<std::string> keys;
+    for (std::int64_t i = 0; i < generation.amount; ++i) {
+        std::optional<std::string> key =
+            NewUniqueKey(context.data.random, generation.prefix, generation.length.length, taken);
+        if (!key) return std::nullopt;
+        keys.push_back(std::move(*key));
+    }
+    return keys;
+}
+
 namespace {
 
 std::int64_t Cents(const std::string& price) {
@@ -93,8 +105,12 @@ std::string ChargeForGeneration(PageContext& context, const Caller& caller, cons
     if (caller.IsAgent()) {
         const auto& types = rules.agentCardTypes;
         if (std::find(types.begin(), types.end(), generation.cardType) == types.end()) return "-107";
-        const auto& prices = cards.prices[generation.software];
-        costCents = Cents(prices[static_cast<std::size_t>(generation.cardType - 1)]) * generation.amount;
+        // A card type the developer has set no price for is not for sale.
+        const auto prices = cards.prices.find(generation.software);
+        if (prices == cards.prices.end()) return "-107";
+        const std::string& price = prices->second[static_cast<std::size_t>(generation.cardType - 1)];
+        if (price.empty()) return "-107";
+        costCents = Cents(price) * generation.amount;
     } else if (generation.paid) {
         costCents = rules.paidKeyCents * generation.amount;
     } else if (existing + static_cast<std::size_t>(generation.amount) > rules.freeKeysPerSoftware) {

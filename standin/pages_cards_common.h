@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "standin/list_reply.h"
@@ -51,13 +52,18 @@ struct Generation {
 };
 // `lengths` are the rules of the `length` codes 1, 2, 3.
 Generation ReadGeneration(const RecordedRequest& request, const std::vector<KeyLengthRule>& lengths);
+// The reply of a generation that cannot be carried out in full: no more keys or codes of its kind.
+inline constexpr std::string_view kReplyMostKeys = "-105";
+// The generation's new keys or codes, none of them among `taken` (each is added to it); nothing
+// when the keys of the generation's length and prefix are all but used up.
+std::optional<std::vector<std::string>> NewKeysOf(PageContext& context, const Generation& generation,
+                                                  std::unordered_set<std::string>& taken);
 // Charges the caller's wallet for `amount` new records of the type of a software that has `existing`:
 // "" when it may have them, else the reply code ("-103" an account that is gone, "-105" past the
 // free count without paid generation, "-106" a wallet too low, "-107" a card type the agent may not
-// buy).
+// buy, or one the developer has set no price for).
 std::string ChargeForGeneration(PageContext& context, const Caller& caller, const Generation& generation,
                                 std::size_t existing);
-
 
 // The pages of the card-key dialogs (pages_cards_dialogs.cpp) and of the single codes
 // (pages_single_codes.cpp, pages_single_code_dialogs.cpp); RegisterCardPages adds them all.

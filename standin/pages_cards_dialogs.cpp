@@ -28,23 +28,27 @@ std::string GenerateKeys(PageContext& context) {
     if (!caller.known || !generation.failure.empty()) return std::string(kReplyBadRequest);
     if (!CallerHasSoftware(context, caller, generation.software)) return "-104";
     std::vector<CardKeyRecord>& keys = context.data.cardKeys.bySoftware[generation.software];
+    // New keys are told apart from every key of the software; they are made before the charge, so
+    // that a generation that cannot make them costs nothing.
+    std::unordered_set<std::string> taken;
+    for (const CardKeyRecord& record : keys) taken.insert(record.key);
+    const std::optional<std::vector<std::string>> made = NewKeysOf(context, generation, taken);
+    if (!made) return std::string(kReplyMostKeys);
     const std::string charged = ChargeForGeneration(context, caller, generation, keys.size());
     if (!charged.empty()) return charged;
 
-    std::vector<std::string> made;
     std::vector<CardKeyRecord> records;
-    for (std::int64_t i = 0; i < generation.amount; ++i) {
+    for (const std::string& key : *made) {
         CardKeyRecord record;
-        record.key = NewKeyOfLength(context.data.random, generation.prefix, generation.length.length);
+        record.key = key;
         record.applicant = caller.displayName;
         record.cardType = generation.cardType;
         record.createdAt = StandinNow();
         record.remark = generation.remark;
-        made.push_back(record.key);
         records.push_back(std::move(record));
     }
     keys.insert(keys.begin(), records.begin(), records.end());  // the newest first
-    return GenerationReply(made);
+    return GenerationReply(*made);
 }
 
 std::string SetRemark(PageContext& context) {

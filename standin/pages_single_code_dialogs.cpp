@@ -32,15 +32,19 @@ std::string CreateCodes(PageContext& context) {
     if (!caller.known || !generation.failure.empty()) return std::string(kReplyBadRequest);
     if (!CallerHasSoftware(context, caller, generation.software)) return "-104";
     std::vector<SingleCodeRecord>& codes = context.data.singleCodes.bySoftware[generation.software];
+    // New codes are told apart from every code of the software, and made before the charge.
+    std::unordered_set<std::string> taken;
+    for (const SingleCodeRecord& record : codes) taken.insert(record.code);
+    const std::optional<std::vector<std::string>> made = NewKeysOf(context, generation, taken);
+    if (!made) return std::string(kReplyMostKeys);
     const std::string charged = ChargeForGeneration(context, caller, generation, codes.size());
     if (!charged.empty()) return charged;
 
     const std::int64_t now = Now();
-    std::vector<std::string> made;
     std::vector<SingleCodeRecord> records;
-    for (std::int64_t i = 0; i < generation.amount; ++i) {
+    for (const std::string& code : *made) {
         SingleCodeRecord record;
-        record.code = NewKeyOfLength(context.data.random, generation.prefix, generation.length.length);
+        record.code = code;
         record.applicant = caller.displayName;
         record.cardType = generation.cardType;
         record.createdAt = DateTimeOfSeconds(now);
@@ -50,11 +54,10 @@ std::string CreateCodes(PageContext& context) {
             record.activatedAt = record.createdAt;
             record.expiresAt = DateTimeOfSeconds(AddTimeUnits(now, unit, amount).value_or(now));
         }
-        made.push_back(record.code);
         records.push_back(std::move(record));
     }
     codes.insert(codes.begin(), records.begin(), records.end());  // the newest first
-    return GenerationReply(made);
+    return GenerationReply(*made);
 }
 
 // Adds the time to an activated code: from its expiry, or from now when it has expired (a negative

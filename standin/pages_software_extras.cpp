@@ -11,9 +11,10 @@
 #include "core/text_codec.h"
 #include "core/text_ops.h"
 #include "software/interface_and_extra_pages.h"
-#include "standin/list_reply.h"
 #include "standin/card_keys.h"
+#include "standin/list_reply.h"
 #include "standin/pages.h"
+#include "standin/pages_software.h"
 #include "standin/software_extras.h"
 #include "standin/software_records.h"
 #include "standin/store.h"
@@ -40,11 +41,11 @@ const SoftwareRecord* CallersSoftware(PageContext& context, const std::string& c
 
 // --- remote variables ---
 
-// Name: letters and digits; data at most 200 GBK bytes; remark at most 100.
+// Name: letters and digits; data at most 200 GBK bytes, remark at most 100, neither with a list
+// separator (the list's rows carry them).
 bool ValidVariable(const RecordedRequest& request) {
-    return core::IsLettersAndDigits(request.Value("vabname")) &&
-           core::ByteLengthOfText(request.Value("vabdata")) <= 200 &&
-           core::ByteLengthOfText(request.Value("vabrem")) <= 100;
+    return core::IsLettersAndDigits(request.Value("vabname")) && FitsInRow(request.Value("vabdata"), 200) &&
+           FitsInRow(request.Value("vabrem"), 100);
 }
 
 // The variable of the request's `vabid` when it belongs to software the developer owns.

@@ -76,6 +76,15 @@ std::string WithoutSpaces(std::string name) {
     return name;
 }
 
+// The pay page answers the address as plain text: white space around it (a line end after it)
+// belongs to the reply, not to the address.
+std::string_view WithoutSurroundingBlanks(std::string_view reply) {
+    constexpr std::string_view kBlanks = " \t\r\n\f\v";
+    const std::size_t first = reply.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return reply.substr(first, reply.find_last_not_of(kBlanks) - first + 1);
+}
+
 // Asks the service for the order's payment address and opens it in the browser; anything but a
 // web address is a failure.
 void Pay(kit::Window& window, int row, core::Role role) {
@@ -88,7 +97,8 @@ void Pay(kit::Window& window, int row, core::Role role) {
     body.Encoded("uname", WithoutSpaces(state.login.loginUserName)).Encoded("order", order);
     const std::string reply = core::PostPage(state, role, AgentPagesOf(role).payOrder, body);
     if (!window.alive()) return;
-    if (!ui::OpenServiceAddress(window, reply)) ui::Toast(window, kPayFailed);
+    if (!ui::OpenServiceAddress(window, std::string(WithoutSurroundingBlanks(reply))))
+        ui::Toast(window, kPayFailed);
 }
 
 // The void cell of a waiting order asks to confirm; an empty cell does nothing.

@@ -12,6 +12,7 @@
 #include "ui/dialog_furniture.h"
 #include "ui/frame_toast.h"
 #include "ui/help_tip.h"
+#include "ui/number_boxes.h"
 #include "ui/page_furniture.h"
 #include "ui/radio_pair.h"
 
@@ -91,7 +92,7 @@ std::vector<ui::InputCheck> Checks(const GeneratorVariant& variant) {
     return {
         {[variant](kit::Window& w) { return PrefixFits(w, variant); }, kPrefixRefused},
         {[count = names.count](kit::Window& w) {
-             const std::int64_t n = core::AsInteger(w[count].text());
+             const std::int64_t n = core::AsInteger(ui::AsciiNumberText(w[count].text()));
              return n >= 1 && n <= kMaxCount;
          },
          kCountRefused},
@@ -104,8 +105,14 @@ std::vector<ui::InputCheck> Checks(const GeneratorVariant& variant) {
     };
 }
 
+// The count as typed, with full-width digits and signs in their ASCII forms: the number the check
+// read is the number the service reads ("５" goes as "5", "5abc" as it stands).
+ui::Source TypedCount(const std::string& box) {
+    return {[box](const ui::SourceContext& c) { return ui::AsciiNumberText(c.window[box].text()); }, {box}};
+}
+
 // token, number, card, length, head, amount, the options' flags, remark. The prefix and the count
-// go as typed, encoded like all free text.
+// go as typed (the count's digits in ASCII), encoded like all free text.
 std::vector<ui::Field> Fields(const GeneratorVariant& variant) {
     const GeneratorNames names = GeneratorNamesOf(variant.word);
     std::vector<std::string> codes;
@@ -115,7 +122,7 @@ std::vector<ui::Field> Fields(const GeneratorVariant& variant) {
         ui::Raw("card", ui::ComboPosition(names.cardType)),
         ui::Raw("length", ui::RadioCode(LengthBoxes(variant), codes)),
         ui::Encoded("head", ui::EditText(names.prefix)),
-        ui::Encoded("amount", ui::EditText(names.count)),
+        ui::Encoded("amount", TypedCount(names.count)),
     };
     for (const GeneratorOption& option : variant.options)
         fields.push_back(ui::Raw(option.field, ui::Checked(names.OptionBox(option.name))));

@@ -41,7 +41,7 @@ struct Variant {
     std::string title;
     std::string word;  // of the combo boxes and the keyword box
     bool agentCodes;   // the agent's extra reply codes: no right to delete, no right to change a state
-    bool batchTime;    // "批量加时" opens the batch time dialog (the agent's service has no such page)
+    bool batchTime;    // "批量加时" shows and opens the batch time dialog (the agent's service has none)
 };
 const Variant& VariantOf(core::Role role);
 

@@ -29,7 +29,9 @@ kit::Form ListForm(const Variant& variant, ui::ListPageSpec& spec) {
     form.Add(ui::BarCombo(names.searchField, 642, 86));
     form.Add(ui::BarEdit(names.keyword, 734, 140));
     form.Add(ui::BarButton(kCreate, 1010, 66, "新增单码"));
-    form.Add(ui::BarButton(kBatchTime, 1082, 66, "批量加时"));
+    // The agent's service has no batch time: its form keeps the button hidden, so nothing invites a
+    // click that could do nothing.
+    form.Add(ui::BarButton(kBatchTime, 1082, 66, "批量加时").SetVisible(variant.batchTime));
 
     form.Add(kit::ReportList(kList, ui::kPageListPlace).SetCheckColumn(true).SetBorder(true));
 

@@ -20,6 +20,11 @@ bool IsFullWidthNumberChar(std::string_view text, std::size_t at) {
     return last == 0x8B || last == 0x8D || last == 0x8E || (last >= 0x90 && last <= 0x99);
 }
 
+// The ideographic space U+3000: the UTF-8 bytes E3 80 80.
+bool IsIdeographicSpace(std::string_view text, std::size_t at) {
+    return text.substr(at, 3) == "\xE3\x80\x80";
+}
+
 void Normalise(kit::Window& window, const std::string& box, std::string (*rewrite)(std::string_view)) {
     kit::Control& control = window[box];
     control.SetText(rewrite(control.text()));
@@ -33,6 +38,9 @@ std::string AsciiNumberText(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         if (IsFullWidthNumberChar(text, at)) {
             ascii += static_cast<char>(static_cast<unsigned char>(text[at + 2]) - 0x60);
+            at += 3;
+        } else if (IsIdeographicSpace(text, at)) {
+            ascii += ' ';
             at += 3;
         } else {
             ascii += text[at++];

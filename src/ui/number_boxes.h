@@ -1,8 +1,9 @@
 #pragma once
 // Edit boxes that hold a number: a money box is rewritten with exactly two decimals when it loses
 // the focus, a count box (hours, counts) as a whole number. Numbers are read as the console reads
-// every typed number: full-width digits, signs and points count as their ASCII forms, leading blanks
-// are skipped and the leading number is read; a text without one reads as 0.
+// every typed number: full-width digits, signs and points count as their ASCII forms and the
+// ideographic space as a blank, leading blanks are skipped and the leading number is read; a text
+// without one reads as 0.
 //
 //   ui::AttachMoneyBox(form, "编辑框_充值金额");  // "8" -> "8.00", "abc" -> "0.00"
 //   ui::AttachCountBox(form, "编辑框_换卡次数");  // "1.5" -> "1", "12小时" -> "12"
@@ -13,7 +14,8 @@
 
 namespace ui {
 
-// The text with full-width digits, "＋", "－" and "．" replaced by their ASCII forms.
+// The text with full-width digits, "＋", "－" and "．" replaced by their ASCII forms, and the
+// ideographic space by an ASCII space.
 std::string AsciiNumberText(std::string_view text);
 
 // The leading number of the text with exactly two decimals, rounded, without digit grouping.

@@ -1,38 +1,11 @@
 #include "ui/time_top_up.h"
 
-#include <cstdint>
-#include <limits>
-
-#include "core/text_codec.h"
-#include "core/text_ops.h"
 #include "ui/dialog_furniture.h"
+#include "ui/number_boxes.h"
 #include "ui/radio_pair.h"
 
 namespace ui {
 namespace {
-
-// Full-width ASCII forms (U+FF01 to U+FF5E) and the ideographic space (U+3000) as ASCII.
-std::string AsciiForms(std::string_view text) {
-    std::string ascii;
-    ascii.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        char32_t code = 0;
-        const std::size_t length = core::Utf8CharLength(text, at, &code);
-        if (length == 0) {
-            ascii += text[at++];
-            continue;
-        }
-        if (code >= 0xFF01 && code <= 0xFF5E) {
-            ascii += static_cast<char>(code - 0xFF01 + 0x21);
-        } else if (code == 0x3000) {
-            ascii += ' ';
-        } else {
-            ascii.append(text, at, length);
-        }
-        at += length;
-    }
-    return ascii;
-}
 
 std::vector<std::string> Codes(std::size_t count) {
     std::vector<std::string> codes;
@@ -59,10 +32,7 @@ void AddBoxes(kit::Form& form, const std::string& caption, int top, const RadioG
 }  // namespace
 
 std::string TimeAmountText(std::string_view text) {
-    const std::int64_t value = core::AsInteger(AsciiForms(text));
-    constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
-    return std::to_string(value < kLowest ? kLowest : value > kHighest ? kHighest : value);
+    return CountText(text);
 }
 
 Source TimeAmount(std::string box) {

@@ -19,10 +19,10 @@ namespace ui {
 inline constexpr const char* kTimeAmountBox = "编辑框_操作数值";
 inline constexpr const char* kNoTimeUnit = "请选择充值方式.";
 
-// The amount as the service's 32-bit integer takes it, in decimal: full-width ASCII forms and the
-// ideographic space read as their ASCII forms, leading blanks skipped, an optional sign, then the
-// digits up to the first other character ("12天" 12, "1.5" 1, "" and "abc" 0). An amount beyond the
-// 32-bit range saturates at its end.
+// The amount as the service's 32-bit integer takes it, in decimal, read as every typed count is
+// (ui::CountText): full-width digits and signs and the ideographic space as their ASCII forms,
+// leading blanks skipped, an optional sign, then the digits up to the first other character
+// ("12天" 12, "1.5" 1, "" and "abc" 0). An amount beyond the 32-bit range saturates at its end.
 std::string TimeAmountText(std::string_view text);
 
 Source TimeAmount(std::string box = kTimeAmountBox);

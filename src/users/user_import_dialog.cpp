@@ -68,7 +68,8 @@ void ChooseAndCheck(kit::Window& dialog) {
     if (!path || !dialog.alive()) return;
     dialog[kFileNameBox].SetText(FileNameOf(*path));
     const std::optional<std::string> bytes = ReadImportFile(*path);
-    const ImportCheck check = CheckImportText(core::FromGbk(bytes.value_or(std::string())));
+    // A file that cannot be read is checked as the empty text it gives: no users, nothing to upload.
+    const ImportCheck check = CheckImportText(bytes.value_or(std::string()));
     dialog[kResultBox].SetText(check.message);
     ImportState& own = ui::PageData<ImportState>(dialog);
     own.checkedBytes = check.passed ? bytes : std::nullopt;

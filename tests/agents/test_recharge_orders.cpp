@@ -138,7 +138,8 @@ TEST_F(RechargeOrderTest, OnlyAWebAddressIsOpenedAndAnythingElseIsAFailedPayment
     QueueFourOrders(Role::Developer);
     const kit::Handle page = Open(Role::Developer);
     for (const char* reply : {"-101", "", "1", "http://", "ftp://pay.example/", "file:///etc/passwd",
-                              "javascript:alert(1)", "<html>error</html>", "C:\\pay.exe"}) {
+                              "javascript:alert(1)", "<html>error</html>", "C:\\pay.exe", "\r\n",
+                              " http://\r\n", "https://pay.example/a b", "https://pay.example/a\r\nb"}) {
         SCOPED_TRACE(reply);
         d.ClearToasts();
         d.QueueReply(Role::Developer, Pages(Role::Developer).payOrder, reply);
@@ -146,12 +147,22 @@ TEST_F(RechargeOrderTest, OnlyAWebAddressIsOpenedAndAnythingElseIsAFailedPayment
         EXPECT_EQ(d.ToastTexts(), (std::vector<std::string>{"支付订单失败,请重试."}));
     }
     EXPECT_TRUE(d.OpenedAddresses().empty());
-    for (const char* reply : {"http://pay.example/a", "https://pay.example/order?id=1&x=2"}) {
+    // The address is the reply without the white space around it (a line end after it).
+    const std::vector<std::pair<std::string, std::string>> addresses = {
+        {"http://pay.example/a", "http://pay.example/a"},
+        {"https://pay.example/order?id=1&x=2", "https://pay.example/order?id=1&x=2"},
+        {"https://pay.example/b\r\n", "https://pay.example/b"},
+        {" \t\r\nhttps://pay.example/c \n", "https://pay.example/c"},
+    };
+    for (const auto& [reply, address] : addresses) {
+        SCOPED_TRACE(reply);
+        d.ClearToasts();
         d.QueueReply(Role::Developer, Pages(Role::Developer).payOrder, reply);
         d.ClickCell(page, kList, 1, 8);
-        EXPECT_EQ(d.OpenedAddresses().back(), reply);
+        EXPECT_EQ(d.OpenedAddresses().back(), address);
+        EXPECT_TRUE(d.ToastTexts().empty());
     }
-    EXPECT_EQ(d.OpenedAddresses().size(), 2u);
+    EXPECT_EQ(d.OpenedAddresses().size(), addresses.size());
 }
 
 TEST_F(RechargeOrderTest, ThePayRequestSendsTheUserNameWithoutItsSpacesAndTheListSendsItAsItIs) {

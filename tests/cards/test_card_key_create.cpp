@@ -146,6 +146,43 @@ TEST_P(CardKeyCreateTest, SendsItsFieldsInOrderWithFreeTextEncoded) {
     EXPECT_EQ(d.LastToast(), "生成卡密失败,用户提交数据非法或登录超时.");
 }
 
+// The count reads full-width digits as every typed number of the console does, and the service is
+// sent the number the check read.
+TEST_P(CardKeyCreateTest, AFullWidthCountIsTheNumberItShows) {
+    OpenDialog();
+    const std::string refused = "一次性生成卡密不能大于100张或小于1张";
+    const struct {
+        std::string typed, sent;  // sent "": refused before sending
+    } cases[] = {
+        {"１２", "12"},
+        {"１００", "100"},
+        {"\xE3\x80\x80７张", " 7张"},  // an ideographic space before it, a word after it
+        {"１０１", ""},
+        {"０", ""},
+        {"－３", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (!c.sent.empty()) d.QueueReply(role_, Pages(role_).create, "-103");
+        const std::size_t sent = Generations().size();
+        d.ClearToasts();
+        Generate("32位", "", c.typed);
+        if (c.sent.empty()) {
+            EXPECT_EQ(Generations().size(), sent);
+            EXPECT_EQ(d.ToastTexts(), std::vector<std::string>{refused});
+        } else {
+            ASSERT_EQ(Generations().size(), sent + 1);
+            EXPECT_EQ(Generations().back().Value("amount"), c.sent);
+            EXPECT_EQ(d.ToastTexts(), std::vector<std::string>{"生成卡密失败,该用户不存在."});
+        }
+    }
+    // The stand-in makes as many keys as the count shows.
+    Generate("32位", "", "３");
+    const kit::Handle view = d.WindowOfForm(kKeyView);
+    ASSERT_NE(view, 0);
+    EXPECT_EQ(core::SplitByDelimiter(d.Text(view, "编辑框_卡密"), "\r\n").size(), 3u);
+}
+
 TEST_P(CardKeyCreateTest, EachFailureReplyHasItsMessage) {
     const kit::Handle dialog = OpenDialog();
     const bool developer = GetParam() == Role::Developer;

@@ -154,11 +154,13 @@ TEST_F(CardPriceTest, ThePageShowsTheNineCardTypesOfThePickedSoftware) {
     EXPECT_EQ(loads[0].Value("number"), "1001");
     const auto rows = d.Rows(page, kPriceList);
     ASSERT_EQ(rows.size(), 9u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "演示网络验证", "月卡", "30.00", "编辑"}));
-    EXPECT_EQ(rows[8], (std::vector<std::string>{"9", "演示网络验证", "终身卡", "888.00", "编辑"}));
+    // The hidden last column keeps the number of the software the prices belong to.
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "演示网络验证", "月卡", "30.00", "编辑", "1001"}));
+    EXPECT_EQ(rows[8], (std::vector<std::string>{"9", "演示网络验证", "终身卡", "888.00", "编辑", "1001"}));
     const kit::Control& list = d.Ctl(page, kPriceList);
     EXPECT_EQ(list.columns()[3].title, "默认卡密价格");
     EXPECT_EQ(list.columns()[3].width, 500);
+    EXPECT_EQ(list.columns()[5].width, 0);
 
     // Another software: its prices, under its name.
     d.Select(page, kPricePicker, 2);
@@ -212,6 +214,35 @@ TEST_F(CardPriceTest, APriceEditRoundTripsAndReloadsThePrices) {
     EXPECT_FALSE(d.IsOpen(dialog));
     EXPECT_EQ(d.RequestsFor(kPricesPage).back().Value("number"), "1002");
     EXPECT_EQ(PriceCell(3, 4), "3.50");
+}
+
+// When the picker moves on and the new software's prices fail to load, the rows of the earlier
+// software stay, and an edit of one of them changes that software's price, not the one picked.
+TEST_F(CardPriceTest, AnEditNamesTheSoftwareOfTheRowsShownWhenAReloadFailed) {
+    const kit::Handle page = OpenPrices();
+    d.QueueReply(Role::Developer, kPricesPage, "");
+    d.Select(page, kPricePicker, 2);
+    EXPECT_EQ(d.RequestsFor(kPricesPage).back().Value("number"), "1002");
+    EXPECT_EQ(PriceCell(3, 2), "演示网络验证");
+    EXPECT_EQ(PriceCell(3, 4), "2.00");
+
+    d.ClickCell(page, kPriceList, 3, 5);
+    const kit::Handle dialog = d.WindowOfForm("CardPriceEditDialog");
+    ASSERT_NE(dialog, 0);
+    EXPECT_EQ(d.state().handOver, R"({"程序编号":"1001","卡类":"3","价格":"2.00"})");
+    d.Type(dialog, "编辑框_卡密价格", "6");
+    d.Click(dialog, kSave);
+    const auto edits = d.RequestsFor(kPriceEditPage);
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits[0].Value("number"), "1001");
+    EXPECT_EQ(d.LastToast(), "卡密编辑成功");
+
+    // The reload after the edit asks for the software picked, whose prices then show.
+    EXPECT_EQ(d.RequestsFor(kPricesPage).back().Value("number"), "1002");
+    EXPECT_EQ(PriceCell(3, 4), "1.50");
+    EXPECT_EQ(PriceCell(3, 6), "1002");
+    d.Select(page, kPricePicker, 1);
+    EXPECT_EQ(PriceCell(3, 4), "6.00");
 }
 
 TEST_F(CardPriceTest, EachFailedEditHasItsMessageAndKeepsTheDialogOpen) {

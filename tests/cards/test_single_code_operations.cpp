@@ -224,6 +224,8 @@ TEST_P(SingleCodeOperationsTest, NewCodesOpensTheGenerationAndBatchTimeOnlyTheDe
 
     d.ClearRequests();
     const std::size_t windows = d.desktop().Enumerate().size();
+    // The agent's button is left out of sight: there is nothing behind it to invite a click for.
+    EXPECT_EQ(d.Ctl(page, "超级按钮_单码列表_批量加时").visible(), role == Role::Developer);
     d.Click(page, "超级按钮_单码列表_批量加时");
     if (role == Role::Developer) {
         const kit::Handle batch = d.WindowOfForm("SingleCodeBatchTimeDialog");

@@ -2,12 +2,16 @@
 // it answers for bad input, and the calendar arithmetic of added time.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <unordered_set>
+
 #include "cards/card_key_pages.h"
 #include "cards/single_code_pages.h"
 #include "core/json_object.h"
 #include "core/protocol.h"
 #include "core/text_codec.h"
 #include "core/text_ops.h"
+#include "standin/card_keys.h"
 #include "standin/single_codes.h"
 #include "standin/store.h"
 #include "support/standin_fixture.h"
@@ -166,6 +170,94 @@ TEST_F(SingleCodeStandinTest, PricesAreKeptPerSoftwareAndCardType) {
     EXPECT_EQ(Ask(Role::Developer, edit, {{"number", "1003"}, {"card", "9"}, {"price", "99.5"}}), "1");
     ASSERT_TRUE(prices.Parse(Ask(Role::Developer, load, {{"number", "1003"}})));
     EXPECT_EQ(prices.GetText("终身卡"), "99.50");
+}
+
+// The keys or codes of a generation reply; none when it is no success.
+std::vector<std::string> GeneratedKeys(const std::string& reply) {
+    core::JsonObject result;
+    if (!result.Parse(reply) || result.GetText("state") != "1") return {};
+    return core::SplitByDelimiter(core::UrlDecode(result.GetText("data")), "</h>");
+}
+
+// The stand-in hands out no key or code its software already has: the key its next draw would give
+// is planted first, and a generation (or a change's replacement key) must pass it by.
+TEST_F(SingleCodeStandinTest, NewKeysAndCodesAreNeverOnesTheSoftwareHas) {
+    struct Kind {
+        std::string page;
+        std::size_t length;  // of length code 1
+        bool codes;
+    };
+    for (const Kind& kind : {Kind{std::string(cards::kDeveloperCardKeyPages.create), 8, false},
+                             Kind{std::string(cards::kDeveloperSingleCodePages.create), 5, true}}) {
+        SCOPED_TRACE(kind.page);
+        std::string planted;
+        s.service().store().With([&](standin::StoreData& data) {
+            std::mt19937_64 next = data.random;
+            planted = standin::NewKeyOfLength(next, "", kind.length);
+            if (kind.codes) {
+                data.singleCodes.bySoftware[1001].front().code = planted;
+            } else {
+                data.cardKeys.bySoftware[1001].front().key = planted;
+            }
+        });
+        const std::vector<std::string> made = GeneratedKeys(Ask(Role::Developer, kind.page,
+                                                                {{"number", "1001"},
+                                                                 {"card", "1"},
+                                                                 {"length", "1"},
+                                                                 {"head", ""},
+                                                                 {"amount", "3"},
+                                                                 {"remark", ""}}));
+        ASSERT_EQ(made.size(), 3u);
+        for (const std::string& key : made) EXPECT_NE(key, planted);
+    }
+
+    std::string normal, planted;
+    s.service().store().With([&](standin::StoreData& data) {
+        std::mt19937_64 next = data.random;
+        planted = standin::NewCardKey(next);
+        for (standin::CardKeyRecord& record : data.cardKeys.bySoftware[1001]) {
+            if (record.state == standin::kCardStateNormal && !record.changePeriodOver && normal.empty())
+                normal = record.key;
+        }
+        data.cardKeys.bySoftware[1001].back().key = planted;
+    });
+    const std::string replacement =
+        Ask(Role::Developer, cards::kDeveloperCardKeyPages.change, {{"number", "1001"}, {"card", normal}});
+    EXPECT_EQ(replacement.size(), 20u);
+    EXPECT_NE(replacement, planted);
+}
+
+TEST(StandinKeys, AUniqueKeyIsNothingOnceEveryKeyOfItsShapeIsTaken) {
+    std::mt19937_64 random(7);
+    std::unordered_set<std::string> taken;
+    EXPECT_EQ(standin::NewUniqueKey(random, "AB", 2, taken), "AB");
+    EXPECT_EQ(standin::NewUniqueKey(random, "AB", 2, taken), std::nullopt);
+    EXPECT_EQ(taken.size(), 1u);
+}
+
+// An agent buys a card type only at a price the developer set: an unpriced type is not for sale and
+// costs nothing.
+TEST_F(SingleCodeStandinTest, AnAgentCannotBuyACardTypeTheDeveloperHasNotPriced) {
+    const auto balance = [&] {
+        double value = 0;
+        s.service().store().With(
+            [&](standin::StoreData& data) { value = data.agent.accounts.front().balance; });
+        return value;
+    };
+    const double before = balance();
+    for (const std::string& page :
+         {std::string(cards::kAgentCardKeyPages.create), std::string(cards::kAgentSingleCodePages.create)}) {
+        SCOPED_TRACE(page);
+        const Fields unpriced = {{"number", "1002"}, {"card", "4"},   {"length", "2"},
+                                 {"head", ""},       {"amount", "1"}, {"remark", ""}};
+        const double held = balance();
+        EXPECT_EQ(Ask(Role::Agent, page, unpriced), "-107");
+        EXPECT_EQ(balance(), held);
+        const Fields priced = {{"number", "1002"}, {"card", "3"},   {"length", "2"},
+                               {"head", ""},       {"amount", "2"}, {"remark", ""}};
+        EXPECT_EQ(GeneratedKeys(Ask(Role::Agent, page, priced)).size(), 2u);
+    }
+    EXPECT_DOUBLE_EQ(balance(), before - 2 * 2 * 1.5);
 }
 
 TEST(SingleCodeTime, AddsUnitsOnTheCalendar) {

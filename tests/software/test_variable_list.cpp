@@ -206,5 +206,31 @@ TEST_F(VariableTest, TheEditorShowsTheRowAndSavesItUnderItsId) {
     EXPECT_FALSE(d.IsOpen(edit));
 }
 
+// The list's rows carry a variable's data and remark, so the service refuses either when it holds
+// a list separator, on adding and on editing alike; the rows stay whole.
+TEST_F(VariableTest, TheServiceRefusesAListSeparatorInADataOrRemark) {
+    const kit::Handle page = Open();
+    const auto rows = d.Rows(page, kList);
+    for (const char* separator : {"</f>", "</h>", "</y>"}) {
+        for (bool inData : {true, false}) {
+            SCOPED_TRACE(std::string(separator) + (inData ? " in the data" : " in the remark"));
+            const std::string text = std::string("a") + separator + "b";
+            const kit::Handle add = OpenAdd(page);
+            Fill(add, "sep1", inData ? text : "", inData ? "" : text);
+            d.Click(add, "按钮_添加");
+            EXPECT_EQ(d.LastToast(), "变量添加失败,用户提交数据非法或登录超时.");
+            d.Click(add, "按钮_关闭");
+
+            const kit::Handle edit = OpenEdit(page, 1);
+            Fill(edit, "notice", inData ? text : "", inData ? "" : text);
+            d.Click(edit, "按钮_编辑");
+            EXPECT_TRUE(d.IsOpen(edit));
+            d.Click(edit, "按钮_关闭");
+        }
+    }
+    d.Click(page, "超级按钮_变量列表_刷新列表");
+    EXPECT_EQ(d.Rows(page, kList), rows);
+}
+
 }  // namespace
 }  // namespace software_extra_tests

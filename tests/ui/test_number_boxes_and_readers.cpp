@@ -22,9 +22,10 @@ TEST(NumberBoxes, MoneyAndCountTextsReadTheLeadingNumberAsTypedNumbersAreRead) {
         {"-5", "-5.00", "-5"},
         {"  7.006", "7.01", "7"},
         {"+3.999", "4.00", "3"},
-        {"１２．５", "12.50", "12"},  // full-width digits and point
-        {"－３", "-3.00", "-3"},      // full-width minus
-        {"＋４元", "4.00", "4"},      // full-width plus, a word after the number
+        {"１２．５", "12.50", "12"},      // full-width digits and point
+        {"－３", "-3.00", "-3"},          // full-width minus
+        {"＋４元", "4.00", "4"},          // full-width plus, a word after the number
+        {"\xE3\x80\x80７", "7.00", "7"},  // an ideographic space before it
         {"12小时", "12.00", "12"},
         {"1,000", "1.00", "1"},  // no digit grouping is read
         {"2147483648", "2147483648.00", "2147483647"},

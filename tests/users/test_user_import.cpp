@@ -2,6 +2,8 @@
 // uploads the checked file's text whole; imported users then show in the list.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <random>
 
 #include "core/text_codec.h"
 #include "users/user_import_check.h"
@@ -99,10 +101,12 @@ TEST_F(UserImportTest, TheFirstBadLineIsNamedAndNothingIsLeftToUpload) {
         {"bad_email.txt", "上传用户邮箱不符合规则,错误行数:2"},
         {"two_breaks_at_end.txt", "上传文件格式不符合规则,错误行数:3"},
         {"too_many_users.txt", "上传用户数量一次不能大于200个."},
-        // A file without lines, or one that cannot be read, is no list of users.
-        {"empty.txt", "上传文件格式不符合规则,错误行数:1"},
-        {"no_such_file.txt", "上传文件格式不符合规则,错误行数:1"},
-        {"/", "上传文件格式不符合规则,错误行数:1"},
+        // A file without lines, or one that cannot be read (missing, a folder, a read that fails),
+        // counts no users: there is nothing to upload.
+        {"empty.txt", "检测到上传用户总数为:0"},
+        {"no_such_file.txt", "检测到上传用户总数为:0"},
+        {"/", "检测到上传用户总数为:0"},
+        {"/proc/self/mem", "检测到上传用户总数为:0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -165,7 +169,56 @@ TEST_F(UserImportTest, EveryUploadReplyShowsItsMessageAndTheDialogStaysOpen) {
     EXPECT_EQ(d.LastToast(), "导入用户失败,导入数据不合法.");
 }
 
-// The line rules, on the checked text itself.
+// A file that cannot be read gives nothing (not an empty text that might pass for a file); a
+// regular file whose reading fails is one (reading /proc/self/mem at its start fails, even for root).
+TEST(UserImportFile, AFileThatCannotBeReadGivesNothing) {
+    EXPECT_EQ(users::ReadImportFile(Fixture("no_such_file.txt")), std::nullopt);
+    EXPECT_EQ(users::ReadImportFile(Fixture("")), std::nullopt) << "the fixtures folder";
+    ASSERT_TRUE(std::filesystem::is_regular_file("/proc/self/mem"));
+    EXPECT_EQ(users::ReadImportFile("/proc/self/mem"), std::nullopt);
+    EXPECT_EQ(users::ReadImportFile(Fixture("empty.txt")), std::string());
+}
+
+// A large file chosen by mistake is read only as far as the check can look: its first 201 lines
+// (the 201st is refused whatever it holds), or up to its first zero byte.
+TEST(UserImportFile, OnlyTheLinesTheCheckExaminesAreRead) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("veskar-import-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    const std::string line = "abcdef<\\f>123456<\\f>2030-01-01<\\f>a@b.cn\r\n";
+    std::string lines201;
+    for (int i = 0; i < 201; ++i) lines201 += line;
+    std::string across = lines201.substr(0, 200 * line.size());
+    across += std::string(65535 - across.size(), 'z') + "\r\n";
+    const struct {
+        std::string name, content, read, message;
+    } cases[] = {
+        {"large.txt", lines201 + std::string(4 << 20, 'x'), lines201, "上传用户数量一次不能大于200个."},
+        {"large_lines.txt", lines201 + line + line, lines201, "上传用户数量一次不能大于200个."},
+        {"exactly_201.txt", lines201, lines201, "上传用户数量一次不能大于200个."},
+        {"200_and_a_cut.txt", lines201.substr(0, 200 * line.size()) + "abcdef",
+         lines201.substr(0, 200 * line.size()) + "abcdef", "上传文件格式不符合规则,错误行数:201"},
+        {"zero_byte.txt", line + line + std::string(1, '\0') + std::string(1 << 20, 'y'), line + line,
+         "检测到上传用户总数为:2"},
+        // The 201st line break falls across two reads of 64 KiB.
+        {"break_across_reads.txt", across + line, across, "上传文件格式不符合规则,错误行数:201"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir / c.name, std::ios::binary) << c.content;
+        const std::optional<std::string> read = users::ReadImportFile(dir / c.name);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->size(), c.read.size());
+        EXPECT_TRUE(*read == c.read);
+        EXPECT_EQ(users::CheckImportText(*read).message, c.message);
+        EXPECT_EQ(users::CheckImportText(*read).message,
+                  users::CheckImportText(c.content.substr(0, c.content.find('\0'))).message)
+            << "the check says of what was read what it says of the whole file";
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The line rules, on the checked text itself (the file's GBK bytes).
 TEST(UserImportCheck, EachRuleOfALineAtItsEdges) {
     const std::string S = "<\\f>";
     const auto line = [&](const std::string& account, const std::string& password, const std::string& expiry,
@@ -205,9 +258,12 @@ TEST(UserImportCheck, EachRuleOfALineAtItsEdges) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(users::CheckImportText(c.text).message, c.message);
-        EXPECT_EQ(users::CheckImportText(c.text).passed, c.message == ok);
+        const std::string gbk = core::ToGbk(c.text);
+        EXPECT_EQ(users::CheckImportText(gbk).message, c.message);
+        EXPECT_EQ(users::CheckImportText(gbk).passed, c.message == ok);
     }
+    EXPECT_EQ(users::CheckImportText("").message, "检测到上传用户总数为:0");
+    EXPECT_FALSE(users::CheckImportText("").passed);
 }
 
 }  // namespace
