@@ -223,7 +223,9 @@ TEST_F(InputTest, DraggingByAGroupBoxMovesTheWindowThroughTheModel) {
 TEST_F(InputTest, ActivationFromTheWindowSystemReachesTheModel) {
     kit::Handle popup = desktop().Open(kPopupForm);
     presentation().Sync();
+    ProcessQueuedEvents();  // the window system has activated the popup too
     ASSERT_EQ(desktop().active(), popup);
+    ASSERT_EQ(QApplication::activeWindow(), WindowWidget(popup));
     log.clear();
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(WindowWidget(window), &activate);
@@ -231,6 +233,29 @@ TEST_F(InputTest, ActivationFromTheWindowSystemReachesTheModel) {
     EXPECT_TRUE(Logged(" activated"));
     EXPECT_TRUE(Logged("popup deactivated"));  // the popup closed itself on losing the activation
     EXPECT_EQ(desktop().Find(popup), nullptr);
+}
+
+TEST_F(InputTest, AnActivationReportedBeforeTheWindowSystemAnsweredTheProgramIsOlderThanItsRequest) {
+    ProcessQueuedEvents();
+    kit::Handle popup = desktop().Open(kPopupForm);
+    presentation().Sync();  // the window system is asked to activate the popup and has not answered
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(WindowWidget(window), &activate);
+    EXPECT_EQ(desktop().active(), popup);
+    EXPECT_FALSE(Logged("popup deactivated"));
+    ProcessQueuedEvents();
+    EXPECT_EQ(QApplication::activeWindow(), WindowWidget(popup));
+
+    // An operator's press ends the wait: what the window system reports after it is followed.
+    kit::Handle next = desktop().Open(kPopupForm);
+    presentation().Sync();
+    ASSERT_EQ(desktop().active(), next);
+    PressInWindow(PeerWidget(window, "标签_标题"));
+    QApplication::sendEvent(WindowWidget(window), &activate);
+    EXPECT_EQ(desktop().active(), window);
+    EXPECT_EQ(desktop().Find(next), nullptr);
+    ReleaseInWindow(PeerWidget(window, "标签_标题"));
+    ProcessQueuedEvents();
 }
 
 TEST_F(InputTest, LosingTheActivationToTheOutsideDeactivates) {

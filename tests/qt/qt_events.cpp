@@ -5,9 +5,18 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace qt_tests {
 namespace {
+
+void SendMouseToWindow(QWidget* w, QEvent::Type type, Qt::MouseButtons held) {
+    QWidget* top = w->window();
+    const QPoint centre = w->rect().center();
+    QMouseEvent event(type, QPointF(w->mapTo(top, centre)), QPointF(w->mapToGlobal(centre)), Qt::LeftButton,
+                      held, Qt::NoModifier);
+    QApplication::sendEvent(top->windowHandle(), &event);
+}
 
 void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
     QMouseEvent event(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
@@ -58,6 +67,23 @@ void EnterWidget(QWidget* w) {
     QPointF centre = QPointF(w->rect().center());
     QEnterEvent event(centre, centre, QPointF(w->mapToGlobal(centre)));
     QApplication::sendEvent(w, &event);
+}
+
+void PressInWindow(QWidget* w) {
+    QWidget* top = w->window();
+    if (QApplication::activeWindow() != top) top->windowHandle()->requestActivate();
+    SendMouseToWindow(w, QEvent::MouseButtonPress, Qt::LeftButton);
+}
+
+void ReleaseInWindow(QWidget* w) {
+    SendMouseToWindow(w, QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+void ProcessQueuedEvents() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void LeaveWidget(QWidget* w) {

@@ -124,9 +124,18 @@ void Presentation::Restack() {
     }
     Handle active = desktop_.active();
     if (active != appliedActive_) {
-        if (QWidget* w = WindowWidget(active); w && w->isVisible()) w->activateWindow();
+        AskActivation(active);
         appliedActive_ = active;
     }
+}
+
+void Presentation::AskActivation(Handle active) {
+    unanswered_ = {};
+    QWidget* w = WindowWidget(active);
+    if (!w || !w->isVisible()) return;
+    // A window the window system has active already is not reported again.
+    if (QApplication::activeWindow() != w) unanswered_.window = active;
+    w->activateWindow();
 }
 
 void Presentation::RepaintNow() {
@@ -157,6 +166,35 @@ void Presentation::OperateWindow(Handle window, const std::function<void(Desktop
     gesture(desktop_);
     if (windows_.count(window)) dirtyWindows_.insert(window);
     Sync();
+}
+
+// A window system answers a request to activate a window later (X11 once the window is mapped) and
+// reports activations of its own meanwhile: of a window being shown, or of the window under a press,
+// which X11 activates when the press comes but reports only after the press's handlers have run.
+// Such a report, of another window while the program's request is unanswered, is older than the
+// request. Following it would take the activation back from the window the model activated since (a
+// popup opened by the press would close at once), and the request that Sync then makes would start
+// the two windows going back and forth. The model keeps its window instead, and the window system is
+// asked once more in case it dropped the request. An operator's press ends the wait: what the window
+// system reports after a press is the operator's doing.
+void Presentation::WindowSystemActivated(Handle window) {
+    if (syncing_) return;
+    const Handle asked = unanswered_.window;
+    if (asked != 0 && asked != window && asked == desktop_.active()) {
+        if (!unanswered_.askedAgain) {
+            unanswered_.askedAgain = true;
+            if (QWidget* w = WindowWidget(asked); w && w->isVisible()) w->activateWindow();
+        }
+        return;
+    }
+    unanswered_ = {};
+    OperateWindow(window, [window](Desktop& d) {
+        if (d.active() != window) d.Activate(window);
+    });
+}
+
+void Presentation::OperatorPressed() {
+    unanswered_ = {};
 }
 
 void Presentation::DragRequested(Window& window) {

@@ -56,6 +56,13 @@ class Presentation : public DesktopObserver {
     // The same for a gesture on a window as a whole (activation, closing, minimising).
     void OperateWindow(Handle window, const std::function<void(Desktop&)>& gesture);
 
+    // The window system reports a window active. The model follows, unless the report is older
+    // than the program's own request for another window, still unanswered (see presentation.cpp).
+    void WindowSystemActivated(Handle window);
+    // A mouse button went down in a window, before any of its widgets has seen the press: what the
+    // window system reports from now on is the operator's doing.
+    void OperatorPressed();
+
     // Dragging a window by the pointer, started by the window's own handler (BeginDrag).
     bool dragging() const { return drag_.window != 0; }
     void NotePointer(QPoint global) { pointer_ = global; }
@@ -68,6 +75,12 @@ class Presentation : public DesktopObserver {
         const Control* control = nullptr;
         std::string name;
     };
+    // The window the window system was asked to activate and has not reported active yet.
+    struct ActivationRequest {
+        Handle window = 0;
+        bool askedAgain = false;
+    };
+    void AskActivation(Handle active);
     struct Drag {
         Handle window = 0;
         QPoint offset;  // pointer minus the window's top-left corner
@@ -84,6 +97,7 @@ class Presentation : public DesktopObserver {
     std::vector<Handle> appliedOrder_;
     Handle appliedActive_ = 0;
     bool syncing_ = false;
+    ActivationRequest unanswered_;
     Drag drag_;
     QPoint pointer_;
     std::vector<QPointer<QWidget>> retired_;  // widgets of destroyed windows, deleted later

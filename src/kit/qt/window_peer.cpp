@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QWindow>
 
 #include "kit/qt/colours.h"
 #include "kit/qt/input_router.h"
@@ -19,11 +20,11 @@ TopLevelWidget::TopLevelWidget(Presentation& presentation, Handle handle, QWidge
 }
 
 bool TopLevelWidget::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        Handle h = handle_;
-        presentation_.OperateWindow(h, [h](Desktop& d) {
-            if (d.active() != h) d.Activate(h);
-        });
+    if (event->type() == QEvent::Show) {
+        // The window system's window exists from the first show on; presses reach it first.
+        if (QWindow* window = windowHandle()) window->installEventFilter(this);
+    } else if (event->type() == QEvent::WindowActivate) {
+        presentation_.WindowSystemActivated(handle_);
     } else if (event->type() == QEvent::WindowDeactivate) {
         Handle h = handle_;
         presentation_.OperateWindow(h, [this, h](Desktop& d) {
@@ -35,6 +36,12 @@ bool TopLevelWidget::event(QEvent* event) {
         });
     }
     return QWidget::event(event);
+}
+
+bool TopLevelWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched == windowHandle())
+        presentation_.OperatorPressed();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TopLevelWidget::closeEvent(QCloseEvent* event) {

@@ -14,13 +14,15 @@ namespace kit::qt {
 class InputRouter;
 class Presentation;
 
-// Reports what the window system does to the window: activation, a close request, minimising.
+// Reports what the window system does to the window: activation, a close request, minimising, and
+// every press of a mouse button in it before any of its widgets sees the press.
 class TopLevelWidget : public QWidget {
   public:
     TopLevelWidget(Presentation& presentation, Handle handle, QWidget* owner);
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
