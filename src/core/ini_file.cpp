@@ -3,6 +3,7 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -69,13 +70,22 @@ IniLine Classify(std::string bytes, IniEncoding encoding) {
     return line;
 }
 
-// Reads the file's lines; nullopt when it exists but cannot be read, an empty
-// list when it does not exist.
-std::optional<std::vector<IniLine>> ReadLines(const std::filesystem::path& path, IniEncoding encoding) {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A file as lines. A UTF-8 file's byte-order mark is no part of its first line, and goes back
+// where it was when the file is written; only the file's first three bytes can be the mark, so a
+// second one is text of the first line.
+struct IniContent {
+    bool byteOrderMark = false;
+    std::vector<IniLine> lines;
+};
+
+// Reads the file; nullopt when it exists but cannot be read, no lines when it does not exist.
+std::optional<IniContent> ReadLines(const std::filesystem::path& path, IniEncoding encoding) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         if (error) return std::nullopt;
-        return std::vector<IniLine>{};
+        return IniContent{};
     }
     if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -87,20 +97,22 @@ std::optional<std::vector<IniLine>> ReadLines(const std::filesystem::path& path,
     in.read(content.data(), static_cast<std::streamsize>(content.size()));
     if (in.bad()) return std::nullopt;
     content.resize(static_cast<std::size_t>(in.gcount()));
-    if (encoding == IniEncoding::Utf8 && content.compare(0, 3, "\xEF\xBB\xBF") == 0) content.erase(0, 3);
-
-    std::vector<IniLine> lines;
+    IniContent file;
     std::size_t begin = 0;
+    if (encoding == IniEncoding::Utf8 && content.starts_with(kByteOrderMark)) {
+        file.byteOrderMark = true;
+        begin = kByteOrderMark.size();
+    }
     while (begin < content.size()) {
         std::size_t end = content.find('\n', begin);
         const std::size_t next = end == std::string::npos ? content.size() : end + 1;
         if (end == std::string::npos) end = content.size();
         std::string bytes = content.substr(begin, end - begin);
         if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
-        lines.push_back(Classify(std::move(bytes), encoding));
+        file.lines.push_back(Classify(std::move(bytes), encoding));
         begin = next;
     }
-    return lines;
+    return file;
 }
 
 // Index of the section's header line, or nullopt.
@@ -152,15 +164,15 @@ bool HasLineBreak(const std::string& text) {
 std::string IniGet(const std::filesystem::path& path, const std::string& section, const std::string& key,
                    const std::string& fallback, IniEncoding encoding) {
     try {
-        const auto lines = ReadLines(path, encoding);
-        if (!lines) return fallback;
-        const auto header = FindSection(*lines, Trim(section));
+        const auto file = ReadLines(path, encoding);
+        if (!file) return fallback;
+        const std::vector<IniLine>& lines = file->lines;
+        const auto header = FindSection(lines, Trim(section));
         if (!header) return fallback;
         const std::string wanted = Trim(key);
-        const std::size_t end = SectionEnd(*lines, *header);
+        const std::size_t end = SectionEnd(lines, *header);
         for (std::size_t i = *header + 1; i < end; ++i) {
-            if ((*lines)[i].kind == LineKind::Key && SameName((*lines)[i].name, wanted))
-                return (*lines)[i].value;
+            if (lines[i].kind == LineKind::Key && SameName(lines[i].name, wanted)) return lines[i].value;
         }
         return fallback;
     } catch (...) {
@@ -184,33 +196,34 @@ bool IniPut(const std::filesystem::path& path, const std::string& section, const
             if (c == '\r' || c == '\n') c = ' ';
         }
 
-        auto lines = ReadLines(path, encoding);
-        if (!lines) return false;
+        auto file = ReadLines(path, encoding);
+        if (!file) return false;
+        std::vector<IniLine>& lines = file->lines;
 
-        const auto header = FindSection(*lines, sectionName);
+        const auto header = FindSection(lines, sectionName);
         if (!header) {
-            lines->push_back(Classify(Encode("[" + sectionName + "]", encoding), encoding));
-            lines->push_back(Classify(Encode(keyName + "=" + safeValue, encoding), encoding));
+            lines.push_back(Classify(Encode("[" + sectionName + "]", encoding), encoding));
+            lines.push_back(Classify(Encode(keyName + "=" + safeValue, encoding), encoding));
         } else {
-            const std::size_t end = SectionEnd(*lines, *header);
+            const std::size_t end = SectionEnd(lines, *header);
             std::optional<std::size_t> existing;
             std::size_t lastFilled = *header;
             for (std::size_t i = *header + 1; i < end; ++i) {
-                const IniLine& line = (*lines)[i];
+                const IniLine& line = lines[i];
                 if (!existing && line.kind == LineKind::Key && SameName(line.name, keyName)) existing = i;
                 if (!Trim(Decode(line.bytes, encoding)).empty()) lastFilled = i;
             }
             if (existing) {
-                IniLine& line = (*lines)[*existing];
+                IniLine& line = lines[*existing];
                 line = Classify(Encode(line.name + "=" + safeValue, encoding), encoding);
             } else {
-                lines->insert(lines->begin() + static_cast<std::ptrdiff_t>(lastFilled + 1),
-                              Classify(Encode(keyName + "=" + safeValue, encoding), encoding));
+                lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastFilled + 1),
+                             Classify(Encode(keyName + "=" + safeValue, encoding), encoding));
             }
         }
 
-        std::string content;
-        for (const IniLine& line : *lines) {
+        std::string content(file->byteOrderMark ? kByteOrderMark : std::string_view());
+        for (const IniLine& line : lines) {
             content += line.bytes;
             content += "\r\n";
         }

@@ -12,11 +12,6 @@ Desktop::~Desktop() {
     for (auto& [handle, window] : windows_) window->alive_ = false;
 }
 
-void Desktop::SetScreenSize(int width, int height) {
-    screenWidth_ = width;
-    screenHeight_ = height;
-}
-
 Handle Desktop::Open(const std::string& formName, Handle parent) {
     const Form* form = forms_.Find(formName);
     if (!form) {
@@ -30,8 +25,8 @@ Handle Desktop::Open(const std::string& formName, Handle parent) {
     if (form->place())
         ref.rect_ = {form->place()->x, form->place()->y, form->width(), form->height()};
     else
-        ref.rect_ = {(screenWidth_ - form->width()) / 2, (screenHeight_ - form->height()) / 2, form->width(),
-                     form->height()};
+        ref.rect_ = {screenArea_.x + (screenArea_.w - form->width()) / 2,
+                     screenArea_.y + (screenArea_.h - form->height()) / 2, form->width(), form->height()};
     windows_[handle] = std::move(window);
     zOrder_.push_back(handle);
     if (observer_) observer_->WindowOpened(ref);

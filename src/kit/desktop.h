@@ -45,7 +45,10 @@ class Desktop {
     SystemPorts& system() { return system_; }
     void SetObserver(DesktopObserver* observer) { observer_ = observer; }
     DesktopObserver* observer() const { return observer_; }
-    void SetScreenSize(int width, int height);
+    // The part of the screen windows stand on (the primary screen less its task bars); a window
+    // whose form gives no place opens centred on it.
+    void SetScreenArea(Rect area) { screenArea_ = area; }
+    Rect screenArea() const { return screenArea_; }
 
     // Opens a window of a registered form, on top and active, and runs its created handler. The
     // handle is returned even when the created handler destroyed the window (it then names nothing);
@@ -124,8 +127,7 @@ class Desktop {
     std::uint64_t nextSerial_ = 0;
     int depth_ = 0;
     bool quit_ = false;
-    int screenWidth_ = 1920;
-    int screenHeight_ = 1080;
+    Rect screenArea_{0, 0, 1920, 1080};
     std::vector<ToastRecord> toasts_;
     std::vector<std::string> faults_;
 };

@@ -68,6 +68,14 @@ std::optional<Image> DecodeJpeg(const std::string& bytes) {
         jpeg_destroy_decompress(&info);
         return std::nullopt;
     }
+    // Refused before the decoder sets memory aside for the picture: a progressive one is kept whole
+    // as coefficients while its scans arrive, so a few bytes claiming a huge picture would cost
+    // gigabytes.
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxSide ||
+        info.image_height > kMaxSide) {
+        jpeg_destroy_decompress(&info);
+        return std::nullopt;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     if (info.output_width == 0 || info.output_height == 0 || info.output_width > kMaxSide ||

@@ -235,6 +235,25 @@ TEST_F(AgentWalletTest, TheOwnCreditPaysFromTheAccountAndReloadsTheSoftwareListO
     EXPECT_EQ(d.Text(log, "标签_代理钱包充值日志_记录页数"), "当前显示第 1 页记录,共 1 页记录");
 }
 
+// The operator moved from the software list to another page while the own credit was open: the
+// page on show now did not open it and is left as it is.
+TEST_F(AgentWalletTest, TheOwnCreditReloadsNoOtherPageTheOperatorMovedTo) {
+    console_ = d.LogIn(Role::Agent);
+    const kit::Handle software = OpenSoftwareListStandIn();
+    const kit::Handle credit = OpenOwnCredit("1001", "358.50");
+    const kit::Handle users = OpenAs(Role::Agent, "用户列表");
+    ASSERT_FALSE(d.IsOpen(software));
+    ASSERT_TRUE(d.IsOpen(credit));
+    d.ClearRequests();
+
+    d.Type(credit, kAmount, "1");
+    d.Click(credit, "按钮_充值");
+    EXPECT_EQ(d.LastToast(), "代理充值成功");
+    EXPECT_FALSE(d.IsOpen(credit));
+    EXPECT_EQ(d.PagesRequested(), std::vector<std::string>{std::string(agents::kOwnWalletCreditPage)});
+    EXPECT_TRUE(d.IsOpen(users));
+}
+
 TEST_F(AgentWalletTest, TheWalletLogPagesItsOwnListAndKeepsItOnMinusOne) {
     const kit::Handle list = OpenAgentList(Role::Agent);
     d.QueueReply(Role::Agent, Pages(Role::Agent).walletLog, "-1");

@@ -8,11 +8,13 @@
 #include <filesystem>
 
 #include "cards/cards_forms.h"
+#include "console/console_main_window.h"
 #include "console/login_window.h"
 #include "console_test_helpers.h"
 #include "core/ini_file.h"
 #include "core/scrambler.h"
 #include "kit/operator_input.h"
+#include "ui/page_placement.h"
 
 namespace console_tests {
 namespace {
@@ -106,6 +108,37 @@ TEST(LoginGuarantees, AfterALoginEndsAWaitingPageSwitchOpensNothingAndTheLoginWi
         ASSERT_TRUE(d.IsOpen(d.loginWindow()));
         EXPECT_TRUE(d.Win(d.loginWindow()).visible());
         EXPECT_EQ(d.desktop().active(), d.loginWindow());
+        EXPECT_EQ(d.desktop().Enumerate(), std::vector<kit::Handle>{d.loginWindow()});
+    }
+}
+
+// The page on show ends the console's login as it closes: the switch that closed it stops there,
+// and the chosen page neither opens nor asks the service for anything.
+TEST(LoginGuarantees, ASwitchWhoseClosingPageEndedTheLoginOpensNoPageAndSendsNothing) {
+    for (Role role : {Role::Developer, Role::Agent}) {
+        SCOPED_TRACE(RoleName(role));
+        ConsoleDriver d;
+        kit::Form closing("LoginEndingPage", "登录结束页", ui::kPageWidth, ui::kPageHeight);
+        closing.OnWindow(kit::EventKind::Created,
+                         [&d](kit::Window& page, const kit::Event&) { ui::PlacePage(page, d.state()); });
+        closing.OnWindow(kit::EventKind::Destroyed, [](kit::Window& page, const kit::Event&) {
+            console::EndConsoleLogin(page.desktop(), page.parent());
+        });
+        d.forms().Add(std::move(closing));
+        const kit::Handle console = LogInConsole(d, role);
+        const kit::Handle page = d.Open("LoginEndingPage", console);
+        ASSERT_EQ(CurrentPage(d), page);
+        OpenedForms opened;
+        d.desktop().SetObserver(&opened);
+        d.ClearRequests();
+
+        ClickPageLabel(d, console, "软件列表");
+        EXPECT_FALSE(d.IsOpen(page));
+        EXPECT_EQ(opened.forms, std::vector<std::string>{});
+        EXPECT_EQ(d.PagesRequested(), std::vector<std::string>{});
+        d.Drain();
+        d.desktop().SetObserver(nullptr);
+        EXPECT_FALSE(d.IsOpen(console));
         EXPECT_EQ(d.desktop().Enumerate(), std::vector<kit::Handle>{d.loginWindow()});
     }
 }

@@ -173,6 +173,21 @@ TEST(PageSwitch, MovingTheConsoleMovesThePageButNotTheDialogsItOpened) {
     EXPECT_EQ(d.Win(page).rect(), (kit::Rect{175, 83, 1160, 675}));
 }
 
+// A move along one axis is a move: the page follows the console up and down as well as sideways.
+TEST(PageSwitch, ThePageFollowsAConsoleMovedAlongOneAxisOnly) {
+    ConsoleDriver d;
+    const kit::Handle console = LogInConsole(d, Role::Developer);
+    ClickPageLabel(d, console, "用户列表");
+    const kit::Handle page = CurrentPage(d);
+    d.Win(console).MoveTo(100, 50);
+    const struct { int x, y; } moves[] = {{100, 260}, {340, 260}, {340, 0}};
+    for (const auto& move : moves) {
+        d.Win(console).MoveTo(move.x, move.y);
+        EXPECT_EQ(d.Win(page).rect(), (kit::Rect{move.x + 225, move.y + 73, 1160, 675}))
+            << "console at " << move.x << ", " << move.y;
+    }
+}
+
 // The console moves whichever page is on show now: the home page it opened itself, a page that
 // replaced another, and nothing once the page on show was closed by other means.
 TEST(PageSwitch, TheConsoleMovesThePageOnShowNowAndNoPageBefore) {

@@ -148,4 +148,24 @@ TEST_F(IniFileTest, Utf8FilesReadAndWriteAsUtf8) {
     EXPECT_EQ(core::IniGet(path_, "settings", "about-prefix", "", core::IniEncoding::Utf8), "版本");
 }
 
+// Only the first three bytes of a UTF-8 file can be its byte-order mark; a second one is text, so
+// the line it starts is no section. Writing keeps the mark where it was: were it dropped, the second
+// mark would become the file's own and the line after it a section that hides the one written.
+TEST_F(IniFileTest, AUtf8FileKeepsItsByteOrderMarkAndASecondMarkStaysText) {
+    const std::string kMark = "\xEF\xBB\xBF";
+    const auto utf8 = core::IniEncoding::Utf8;
+    WriteBytes(kMark + kMark + "[settings]\nagent-url=old\n");
+    EXPECT_EQ(core::IniGet(path_, "settings", "agent-url", "<none>", utf8), "<none>");
+
+    const std::string key = "ab" + kMark + "[seent-url";
+    ASSERT_TRUE(core::IniPut(path_, "settings", key, "v", utf8));
+    EXPECT_EQ(ReadBytes(), kMark + kMark + "[settings]\r\nagent-url=old\r\n[settings]\r\n" + key + "=v\r\n");
+    EXPECT_EQ(core::IniGet(path_, "settings", key, "<none>", utf8), "v");
+    EXPECT_EQ(core::IniGet(path_, "settings", "agent-url", "<none>", utf8), "<none>");
+
+    ASSERT_TRUE(core::IniPut(path_, "settings", key, "w", utf8));
+    EXPECT_EQ(core::IniGet(path_, "settings", key, "<none>", utf8), "w");
+    EXPECT_EQ(ReadBytes().substr(0, 6), kMark + kMark);
+}
+
 }  // namespace

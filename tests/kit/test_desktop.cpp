@@ -1,6 +1,11 @@
-// The window runtime's own behaviour: handles, Z order, the message queue, safe destruction,
-// focus and activation, fades and form checks.
+// The window runtime's own behaviour: handles, Z order, where a window opens, the message queue and
+// the clock's waiting, safe destruction, focus and activation, read-only boxes, fades and form checks.
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "kit/desktop.h"
 #include "support/desktop_driver.h"
@@ -166,6 +171,66 @@ TEST_F(DesktopTest, DisabledAndHiddenControlsIgnoreClicks) {
     Ctl(w, "分组框_甲").SetVisible(true);
     Click(w, "按钮_甲");
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DesktopTest, TypingIntoAReadOnlyBoxChangesNothingAndRaisesNoChange) {
+    std::vector<std::string> changed;
+    kit::Form f("Boxes", "", 200, 100);
+    f.Add(kit::EditBox("编辑框_只读", {0, 0, 100, 24}, "原文").SetReadOnly(true));
+    f.Add(kit::EditBox("编辑框_可写", {0, 30, 100, 24}, "原文"));
+    for (const char* box : {"编辑框_只读", "编辑框_可写"}) {
+        f.On(box, EventKind::TextChanged,
+             [&changed, box](kit::Window&, const kit::Event&) { changed.push_back(box); });
+    }
+    forms().Add(std::move(f));
+    Handle w = Open("Boxes");
+    Type(w, "编辑框_只读", "新的");
+    Type(w, "编辑框_可写", "新的");
+    EXPECT_EQ(Text(w, "编辑框_只读"), "原文");
+    EXPECT_EQ(Text(w, "编辑框_可写"), "新的");
+    EXPECT_EQ(changed, std::vector<std::string>{"编辑框_可写"});
+}
+
+// A window whose form gives no place opens centred on the screen area the presentation reported
+// (a screen smaller than the usual one, task bars at its left and top), or on 1920 x 1080 before.
+TEST_F(DesktopTest, AWindowWithoutAPlaceOpensCentredOnTheScreenArea) {
+    forms().Add(kit::Form("Placed", "", 300, 200).PlaceAt(7, 9));
+    EXPECT_EQ(Win(Open("Plain")).rect(), (kit::Rect{810, 440, 300, 200}));
+    const struct {
+        kit::Rect area;
+        kit::Rect centred;
+    } cases[] = {
+        {{0, 0, 1366, 768}, {533, 284, 300, 200}},
+        {{0, 0, 1365, 727}, {532, 263, 300, 200}},
+        {{100, 40, 1266, 728}, {583, 304, 300, 200}},
+    };
+    for (const auto& c : cases) {
+        desktop().SetScreenArea(c.area);
+        EXPECT_EQ(Win(Open("Plain")).rect(), c.centred) << c.area.w << " x " << c.area.h;
+        EXPECT_EQ(Win(Open("Placed")).rect(), (kit::Rect{7, 9, 300, 200}));
+    }
+}
+
+// The headless clock runs the queue after every 10 virtual ms of a wait, and once for a wait of
+// nothing, as the application's loop runs it whenever messages are waiting.
+TEST_F(DesktopTest, WaitingRunsTheQueueEveryTenMilliseconds) {
+    std::vector<std::int64_t> ranAt;
+    bool ticking = true;
+    std::function<void()> tick = [&] {
+        ranAt.push_back(desktop().NowMs());
+        if (ticking) desktop().PostTask(tick);
+    };
+    const std::int64_t start = desktop().NowMs();
+    desktop().PostTask(tick);
+    desktop().WaitPumping(35);
+    EXPECT_EQ(desktop().NowMs(), start + 35);
+    EXPECT_EQ(ranAt, (std::vector<std::int64_t>{start + 10, start + 20, start + 30, start + 35}));
+
+    ranAt.clear();
+    ticking = false;
+    desktop().WaitPumping(0);
+    EXPECT_EQ(ranAt, std::vector<std::int64_t>{start + 35});
+    EXPECT_FALSE(desktop().HasPendingEvents());
 }
 
 TEST(FormProblems, TableFaultsAreFound) {

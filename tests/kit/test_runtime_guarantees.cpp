@@ -1,5 +1,6 @@
 // What every window relies on from the runtime: the order of posted messages, destruction from a
-// window's own "destroyed" handler, the focus rules and the activation rules.
+// window's own "destroyed" handler, the focus rules and the activation rules (also when the
+// activation goes to another program).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -245,6 +246,28 @@ TEST_F(RuntimeGuarantees, AHiddenWindowNeverBecomesActive) {
     Win(hidden).Show();
     desktop().Activate(hidden);
     EXPECT_EQ(desktop().active(), hidden);
+}
+
+// The activation lost to another program is the active window's alone: telling it of any other
+// window changes nothing.
+TEST_F(RuntimeGuarantees, DeactivatingAWindowThatIsNotActiveLeavesTheActiveOneAndTellsNoOne) {
+    kit::Form watched("Watched", "", 100, 100);
+    watched.OnWindow(EventKind::Deactivated,
+                     [this](kit::Window& w, const kit::Event&) { Log("deactivated " + w.title()); });
+    forms().Add(std::move(watched));
+    const Handle behind = OpenTitled("Watched", "后面");
+    const Handle front = OpenTitled("Watched", "前面");
+    log.clear();
+
+    desktop().Deactivate(behind);
+    EXPECT_EQ(desktop().active(), front);
+    EXPECT_EQ(log, Strings{});
+
+    desktop().Deactivate(front);
+    EXPECT_EQ(desktop().active(), 0);
+    EXPECT_EQ(log, Strings{"deactivated 前面"});
+    desktop().Deactivate(front);
+    EXPECT_EQ(log, Strings{"deactivated 前面"}) << "told once";
 }
 
 TEST_F(RuntimeGuarantees, ShowingAMinimisedWindowRestoresIt) {

@@ -1,8 +1,10 @@
 // Every peer shows what its kit control holds, and carries the control's name for accessibility.
 #include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScreen>
 #include <QTableWidget>
 
 #include "kit/qt/assets.h"
@@ -197,6 +199,25 @@ TEST_F(MirrorTest, TheWindowIsAFramelessTopLevelAtItsPlace) {
     desktop().Find(h)->SetState(kit::WindowState::Normal);
     presentation().Sync();
     EXPECT_FALSE(top->isMinimized());
+}
+
+// A window whose form gives no place opens centred on the primary screen less its task bars, and
+// on the area as it is now once it has changed (a task bar moved, another resolution).
+TEST_F(MirrorTest, AWindowWithoutAPlaceOpensCentredOnTheScreensFreeArea) {
+    desktop().forms().Add(kit::Form("Unplaced", "居中", 400, 300));
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect area = screen->availableGeometry();
+    const kit::Handle first = desktop().Open("Unplaced");
+    presentation().Sync();
+    EXPECT_EQ(WindowWidget(first)->geometry(),
+              QRect(area.x() + (area.width() - 400) / 2, area.y() + (area.height() - 300) / 2, 400, 300));
+
+    emit screen->availableGeometryChanged(QRect(40, 0, 1326, 728));
+    const kit::Handle second = desktop().Open("Unplaced");
+    presentation().Sync();
+    EXPECT_EQ(desktop().Find(second)->rect(), (kit::Rect{503, 214, 400, 300}));
+    EXPECT_EQ(WindowWidget(second)->geometry(), QRect(503, 214, 400, 300));
 }
 
 TEST_F(MirrorTest, AnOwnedWindowOpensOverItsHiddenOwner) {

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
+#include <string>
 
 #include "core/text_codec.h"
 #include "users/user_import_check.h"
@@ -167,6 +169,26 @@ TEST_F(UserImportTest, EveryUploadReplyShowsItsMessageAndTheDialogStaysOpen) {
     Choose(again, "good_users.txt");
     d.Click(again, kUpload);
     EXPECT_EQ(d.LastToast(), "导入用户失败,导入数据不合法.");
+}
+
+// A file is read up to its first zero byte: what follows it is neither checked nor uploaded.
+TEST_F(UserImportTest, AFileIsReadOnlyUpToItsFirstZeroByte) {
+    std::ifstream fixture(Fixture("good_users.txt"), std::ios::binary);
+    const std::string good((std::istreambuf_iterator<char>(fixture)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(good.empty());
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("veskar-import-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "zero_byte.txt";
+    std::ofstream(file, std::ios::binary) << good << std::string(1, '\0') << "not a user line\r\n";
+
+    const kit::Handle dialog = OpenImport();
+    ASSERT_NE(dialog, 0);
+    EXPECT_EQ(Choose(dialog, file.string()), "检测到上传用户总数为:3");
+    d.Click(dialog, kUpload);
+    EXPECT_EQ(Last(users::kImportUsersPage).Value("data"), core::FromGbk(good));
+    EXPECT_EQ(d.LastToast(), "导入用户成功.");
+    std::filesystem::remove_all(folder);
 }
 
 // A file that cannot be read gives nothing (not an empty text that might pass for a file); a

@@ -28,7 +28,7 @@ bool HasWindowSystem() {
 
 }  // namespace
 
-Presentation::Presentation(Desktop& desktop) : desktop_(desktop), router_(*this) {
+Presentation::Presentation(Desktop& desktop) : desktop_(desktop), router_(*this), screenArea_(desktop) {
     desktop_.SetObserver(this);
     std::vector<Handle> open = desktop_.Enumerate();
     for (auto it = open.rbegin(); it != open.rend(); ++it)

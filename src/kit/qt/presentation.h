@@ -2,7 +2,8 @@
 // Shows the window runtime's model as real desktop windows with Qt Widgets, and turns the
 // operator's input into model events through kit::input. Every kit window becomes a frameless
 // top-level widget; every control gets a peer widget when its window opens. The model marks what
-// changes; Sync brings the marked peers and windows up to date.
+// changes; Sync brings the marked peers and windows up to date. The desktop centres new windows on
+// the primary screen's free area, which the presentation keeps it told of.
 #include <QPoint>
 #include <QPointer>
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "kit/desktop.h"
 #include "kit/qt/input_router.h"
+#include "kit/qt/screen_area.h"
 
 class QWidget;
 
@@ -90,6 +92,7 @@ class Presentation : public DesktopObserver {
 
     Desktop& desktop_;
     InputRouter router_;
+    ScreenAreaFollower screenArea_;
     std::map<Handle, std::unique_ptr<WindowPeer>> windows_;
     std::map<Handle, std::set<std::string>> dirtyControls_;
     std::set<Handle> dirtyWindows_;
