@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Starts the stand-in service for a script and waits until it listens. Source this file, then
 #   start_standin BUILD_DIR WORK_DIR [veskar-standin options ...]
 # On success it sets standin_pid and console_args (the options that point the console at the
@@ -21,6 +22,7 @@ start_standin() {
       local developer_url agent_url
       developer_url="$(sed -n 's/^developer service: *//p' "$out")"
       agent_url="$(sed -n 's/^agent service: *//p' "$out")"
+      # shellcheck disable=SC2034  # read by the script that sourced this file
       console_args=(--developer-url "$developer_url" --agent-url "$agent_url"
                     --version-page "${developer_url}zdvaou2wo23zxoy1")
       return 0
