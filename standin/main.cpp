@@ -23,8 +23,8 @@ std::optional<int> ReadPort(const std::string& text) {
 }
 
 struct Options {
-    int developerPort = 38080;
-    int agentPort = 38081;
+    int developerPort = core::kDefaultDeveloperPort;
+    int agentPort = core::kDefaultAgentPort;
     std::vector<std::string> settingsArgs;  // everything else goes to the settings
     std::vector<std::string> errors;
 };
@@ -89,8 +89,7 @@ int main(int argc, char** argv) {
 
     standin::Service service(load.settings);
     if (!service.Start(options.developerPort, options.agentPort)) {
-        std::fprintf(stderr, "veskar-standin: cannot listen on ports %d and %d\n", options.developerPort,
-                     options.agentPort);
+        std::fprintf(stderr, "veskar-standin: %s\n", service.StartFailure().c_str());
         return 1;
     }
     std::printf("developer service: %s\n", service.BaseUrl(core::Role::Developer).c_str());

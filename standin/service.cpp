@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "standin/demo_data.h"
+#include "standin/listen_refusal.h"
 #include "standin/pages.h"
 #include "standin/wire.h"
 
@@ -48,6 +49,7 @@ Service::~Service() {
 bool Service::Start(int developerPort, int agentPort, const std::string& host) {
     Stop();
     host_ = host;
+    startFailure_.clear();
     if (!StartListener(developer_, core::Role::Developer, developerPort) ||
         !StartListener(agent_, core::Role::Agent, agentPort)) {
         Stop();
@@ -85,7 +87,10 @@ bool Service::StartListener(Listener& listener, core::Role role, int port) {
 
     const int bound =
         port == 0 ? server->bind_to_any_port(host_) : (server->bind_to_port(host_, port) ? port : -1);
-    if (bound <= 0) return false;
+    if (bound <= 0) {
+        NoteStartFailure(role, port, ListenRefusal(host_, port));
+        return false;
+    }
 
     httplib::Server* running = server.get();
     auto finished = std::make_shared<std::atomic<bool>>(false);
@@ -99,7 +104,18 @@ bool Service::StartListener(Listener& listener, core::Role role, int port) {
     while (!running->is_running() && !finished->load()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return running->is_running();
+    if (!running->is_running()) {
+        NoteStartFailure(role, bound, "the listener stopped as soon as it started");
+        return false;
+    }
+    return true;
+}
+
+void Service::NoteStartFailure(core::Role role, int port, const std::string& reason) {
+    const char* service = role == core::Role::Developer ? "developer" : "agent";
+    const std::string address = port == 0 ? host_ + " (any free port)" : host_ + ":" + std::to_string(port);
+    startFailure_ = "cannot listen on " + address + " for the " + service +
+                    " service: " + (reason.empty() ? "the port could not be bound" : reason);
 }
 
 void Service::StopListener(Listener& listener) {

@@ -37,6 +37,10 @@ class Service {
     // Starts both listeners on `host`; port 0 picks a free port. False (and
     // nothing left running) when either cannot listen.
     bool Start(int developerPort = 0, int agentPort = 0, const std::string& host = "127.0.0.1");
+    // Why the last Start failed, on one line: the address, the role and the system's reason
+    // ("cannot listen on 127.0.0.1:23180 for the developer service: Address already in use").
+    // Empty after a successful start.
+    const std::string& StartFailure() const { return startFailure_; }
     // Stops both listeners and waits for them; safe to call more than once.
     void Stop();
 
@@ -77,11 +81,13 @@ class Service {
     };
 
     bool StartListener(Listener& listener, core::Role role, int port);
+    void NoteStartFailure(core::Role role, int port, const std::string& reason);
     void Record(const RecordedRequest& request);  // with mutex_ held
     void StopListener(Listener& listener);
 
     const core::Settings settings_;
     std::string host_ = "127.0.0.1";
+    std::string startFailure_;
     Store store_;
 
     mutable std::mutex mutex_;  // guards pages_, queued_, requests_, recordedBodyBytes_

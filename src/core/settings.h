@@ -17,9 +17,15 @@ inline constexpr const char* kSettingsFileName = "veskar.ini";
 inline constexpr const char* kSettingsSection = "settings";
 inline constexpr const char* kVersionPagePath = "zdvaou2wo23zxoy1";
 
+// The stand-in service's ports on loopback, where the default base addresses point. They lie below
+// the range the system hands out for outgoing connections (32768 and up on Linux), so a connection
+// that has just closed never holds them.
+inline constexpr int kDefaultDeveloperPort = 23180;
+inline constexpr int kDefaultAgentPort = 23181;
+
 struct Settings {
-    std::string developerBaseUrl = "http://127.0.0.1:38080/";  // "developer-url"
-    std::string agentBaseUrl = "http://127.0.0.1:38081/";      // "agent-url"
+    std::string developerBaseUrl = "http://127.0.0.1:23180/";  // "developer-url", kDefaultDeveloperPort
+    std::string agentBaseUrl = "http://127.0.0.1:23181/";      // "agent-url", kDefaultAgentPort
     std::string versionText = "1.0.0";                         // "version"
     std::uint8_t scrambleByte = 0x5A;                          // "scramble-byte", 0..255 (decimal or 0x..)
     std::string storedTextKey = "5E1A07C93";                   // "stored-text-key", 9 upper-case hex digits

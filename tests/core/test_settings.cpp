@@ -34,8 +34,12 @@ TEST_F(SettingsTest, DefaultsWithoutFileOrOptions) {
     const core::SettingsLoad load = core::LoadSettings(dir_, {});
     ASSERT_TRUE(load.ok());
     const core::Settings& s = load.settings;
-    EXPECT_EQ(s.developerBaseUrl, "http://127.0.0.1:38080/");
-    EXPECT_EQ(s.agentBaseUrl, "http://127.0.0.1:38081/");
+    // The stand-in's default ports, below the range of ports the system hands out for outgoing
+    // connections (a test's closed connection could hold one of those for a minute).
+    EXPECT_EQ(s.developerBaseUrl, "http://127.0.0.1:" + std::to_string(core::kDefaultDeveloperPort) + "/");
+    EXPECT_EQ(s.agentBaseUrl, "http://127.0.0.1:" + std::to_string(core::kDefaultAgentPort) + "/");
+    EXPECT_LT(core::kDefaultDeveloperPort, 32768);
+    EXPECT_LT(core::kDefaultAgentPort, 32768);
     EXPECT_EQ(s.versionPage, "http://www.veskar.example/zdvaou2wo23zxoy1");
     EXPECT_EQ(s.storedTextKey.size(), 9u);
     EXPECT_EQ(s.requestBodyKey.size(), 10u);

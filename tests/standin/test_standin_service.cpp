@@ -1,7 +1,9 @@
 // The stand-in service: routing, GBK on the wire, scripted replies, request recording, tokens.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/http_request.h"
@@ -198,11 +200,26 @@ TEST(StandinService, StartsOnFreePortsAndReportsAPortInUse) {
     EXPECT_EQ(first.BaseUrl(Role::Agent),
               "http://127.0.0.1:" + std::to_string(first.Port(Role::Agent)) + "/");
 
+    EXPECT_EQ(first.StartFailure(), "");
+
+    // A port in use is refused, never shared, and the refusal names the address, the service and
+    // the system's reason on one line.
+    const std::string inUse = std::system_category().message(EADDRINUSE);
+    const std::string developerPort = std::to_string(first.Port(Role::Developer));
+    const std::string agentPort = std::to_string(first.Port(Role::Agent));
     standin::Service second;
     EXPECT_FALSE(second.Start(first.Port(Role::Developer), 0));
     EXPECT_EQ(second.Port(Role::Developer), 0);
+    EXPECT_EQ(second.StartFailure(),
+              "cannot listen on 127.0.0.1:" + developerPort + " for the developer service: " + inUse);
+    EXPECT_FALSE(second.Start(0, first.Port(Role::Agent)));
+    EXPECT_EQ(second.Port(Role::Developer), 0) << "nothing is left running";
+    EXPECT_EQ(second.StartFailure(),
+              "cannot listen on 127.0.0.1:" + agentPort + " for the agent service: " + inUse);
     first.Stop();
     first.Stop();
+    EXPECT_TRUE(second.Start());
+    EXPECT_EQ(second.StartFailure(), "") << "a successful start forgets the last failure";
 }
 
 }  // namespace
