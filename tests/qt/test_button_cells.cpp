@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -104,6 +105,17 @@ QColor FacePixel(QTableWidget* table, int row, int column) {
     const QRect cell = CellRect(table, row, column);
     const QImage image = table->viewport()->grab().toImage();
     return image.pixelColor(cell.left() + 6, cell.center().y());
+}
+
+// The darkest lightness inside a cell: its caption's ink.
+int DarkestInk(QTableWidget* table, int row, int column) {
+    const QRect cell = CellRect(table, row, column).adjusted(4, 4, -4, -4);
+    const QImage image = table->viewport()->grab().toImage();
+    int darkest = 255;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            darkest = std::min(darkest, image.pixelColor(x, y).lightness());
+    return darkest;
 }
 
 TEST_F(ButtonCellsTest, TheActionColumnsOfListPagesAreDrawnAsButtonsAndNoOtherColumn) {
@@ -243,6 +255,7 @@ TEST_F(ButtonCellsTest, ADisabledButtonShowsItsCaptionGreyedAndNeitherMovesNorAc
                   column == kApproveColumn ? "通过审核" : "拒绝申请");
         // Greyed: neither the green nor the red of a waiting row's face.
         EXPECT_NE(FacePixel(table, decided, column), FacePixel(table, waiting, column));
+        EXPECT_GT(DarkestInk(table, decided, column), 100) << "the caption is grey, not black";
 
         QWidget* viewport = table->viewport();
         const QPoint centre = CellRect(table, decided, column).center();

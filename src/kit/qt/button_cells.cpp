@@ -85,7 +85,10 @@ void ButtonCells::paint(QPainter* painter, const QStyleOptionViewItem& option,
     button.fontMetrics = option.fontMetrics;
     button.direction = option.direction;
     button.state = face.pressed ? QStyle::State_Sunken : QStyle::State_Raised;
-    if (face.enabled) button.state |= QStyle::State_Enabled;
+    if (face.enabled)
+        button.state |= QStyle::State_Enabled;
+    else
+        button.palette.setCurrentColorGroup(QPalette::Disabled);  // the caption greyed
     if (face.hovered) button.state |= QStyle::State_MouseOver;
     // The caption as it stands ("&" is no shortcut mark), cut short when the face is too narrow.
     caption = option.fontMetrics.elidedText(caption, Qt::ElideRight, button.rect.width() - 2 * kInset);
