@@ -1,7 +1,7 @@
 // "单码数据": loads the machine code, remark and data the service keeps for the code the page
 // handed over, and saves all three. A load that gives no record (a reply that is no JSON object,
-// a bare code, no reply) closes the dialog, so its empty boxes can never be saved over the code's
-// values; the agent's "-104" (no right to read them) says so first.
+// a bare code, no reply) says so in a toast and closes the dialog, so its empty boxes can never be
+// saved over the code's values; the agent's "-104" (no right to read them) has its own message.
 #include "cards/card_registrations.h"
 #include "cards/cards_forms.h"
 #include "cards/dialog_layout.h"
