@@ -107,6 +107,64 @@ TEST(StandinService, ScriptedRepliesGoFirstInFirstOutThenTheHandlerAnswersAgain)
     EXPECT_EQ(standin.Requests().size(), 4u) << "scripted requests are recorded too";
 }
 
+TEST(StandinService, ScriptedRepliesCarryAStatusOrDropTheConnection) {
+    testing_support::StandinFixture standin;
+    ASSERT_TRUE(standin.Started());
+    const std::string page = "aaaaaaaaaaaaaaaa";
+    const std::string url = core::RequestUrl(standin.state(), Role::Developer, page);
+    standin.service().QueueScriptedReply(
+        Role::Developer, page,
+        {.bytes = "<html>Server Error</html>", .status = 500, .contentType = "text/html"});
+    standin.service().QueueScriptedReply(Role::Developer, page, {.bytes = "1</y>2", .dropConnection = true});
+    standin.service().QueueScriptedReply(Role::Developer, page, {.dropConnection = true});
+
+    core::HttpArgs args{.url = url, .method = core::kHttpPost};
+    EXPECT_EQ(core::HttpRequest(args), "<html>Server Error</html>") << "an error page's body is read as any";
+    EXPECT_NE(args.returnedHeaders.find(" 500 "), std::string::npos) << args.returnedHeaders;
+    EXPECT_EQ(core::HttpRequest(url, core::kHttpPost, ""), "") << "half a reply, then the connection closed";
+    EXPECT_EQ(core::HttpRequest(url, core::kHttpPost, ""), "")
+        << "no body at all, then the connection closed";
+    EXPECT_EQ(standin.Requests().size(), 3u);
+}
+
+TEST(StandinService, OneReplyCanAnswerEveryPageUntilItIsWithdrawn) {
+    testing_support::StandinFixture standin;
+    ASSERT_TRUE(standin.Started());
+    standin.QueueReply(Role::Agent, core::kAgentLoginPage, "-107");
+    standin.service().AnswerEveryPage(standin::ScriptedReply{.bytes = "junk"});
+
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Agent, core::kAgentLoginPage, ""), "-107")
+        << "queued first";
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Agent, core::kAgentLoginPage, ""), "junk");
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Developer, "bbbbbbbbbbbbbbbb", ""), "junk");
+    EXPECT_FALSE(standin.LogIn(Role::Developer)) << "the login pages too";
+
+    standin.service().AnswerEveryPage(std::nullopt);
+    EXPECT_TRUE(standin.LogIn(Role::Developer)) << "the handlers answer again";
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Developer, "bbbbbbbbbbbbbbbb", ""), "-101");
+    EXPECT_EQ(standin.Requests().size(), 6u) << "every request is recorded";
+}
+
+TEST(StandinService, EveryReplyCanBeReshapedFromWhatTheHandlerAnswered) {
+    testing_support::StandinFixture standin;
+    ASSERT_TRUE(standin.Started());
+    standin.service().ReshapeEveryReply([](std::string_view reply) {
+        return standin::ScriptedReply{.bytes = "[" + std::string(reply) + "]", .status = 503};
+    });
+    core::HttpArgs args{.url = core::RequestUrl(standin.state(), Role::Agent, "bbbbbbbbbbbbbbbb"),
+                        .method = core::kHttpPost};
+    EXPECT_EQ(core::HttpRequest(args), "[-101]") << "the unknown page's answer, reshaped";
+    EXPECT_NE(args.returnedHeaders.find(" 503 "), std::string::npos) << args.returnedHeaders;
+    EXPECT_FALSE(standin.LogIn(Role::Developer)) << "the login reply is reshaped too";
+
+    standin.service().AnswerEveryPage(standin::ScriptedReply{.bytes = "fixed"});
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Agent, "bbbbbbbbbbbbbbbb", ""), "fixed")
+        << "a fixed reply goes first";
+    standin.service().AnswerEveryPage(std::nullopt);
+    standin.service().ReshapeEveryReply(nullptr);
+    EXPECT_TRUE(standin.LogIn(Role::Developer));
+}
+
 TEST(StandinService, RepliesTravelAsGbk) {
     testing_support::StandinFixture standin;
     ASSERT_TRUE(standin.Started());
