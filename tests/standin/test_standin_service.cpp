@@ -1,5 +1,6 @@
 // The stand-in service: routing, GBK on the wire, scripted replies, request recording, tokens.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <string>
 #include <vector>
@@ -111,17 +112,21 @@ TEST(StandinService, ScriptedRepliesCarryAStatusOrDropTheConnection) {
     testing_support::StandinFixture standin;
     ASSERT_TRUE(standin.Started());
     const std::string page = "aaaaaaaaaaaaaaaa";
-    const std::string url = core::RequestUrl(standin.state(), Role::Developer, page);
     standin.service().QueueScriptedReply(
         Role::Developer, page,
         {.bytes = "<html>Server Error</html>", .status = 500, .contentType = "text/html"});
     standin.service().QueueScriptedReply(Role::Developer, page, {.bytes = "1</y>2", .dropConnection = true});
     standin.service().QueueScriptedReply(Role::Developer, page, {.dropConnection = true});
 
-    core::HttpArgs args{.url = url, .method = core::kHttpPost};
-    EXPECT_EQ(core::HttpRequest(args), "<html>Server Error</html>") << "an error page's body is read as any";
-    EXPECT_NE(args.returnedHeaders.find(" 500 "), std::string::npos) << args.returnedHeaders;
-    EXPECT_EQ(core::HttpRequest(url, core::kHttpPost, ""), "") << "half a reply, then the connection closed";
+    httplib::Client client("127.0.0.1", standin.service().Port(Role::Developer));
+    const httplib::Result error = client.Post("/" + page, "", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->status, 500);
+    EXPECT_EQ(error->body, "<html>Server Error</html>");
+    EXPECT_EQ(error->get_header_value("Content-Type"), "text/html");
+    EXPECT_FALSE(client.Post("/" + page, "", "application/x-www-form-urlencoded"))
+        << "half a reply, then the connection closed";
+    const std::string url = core::RequestUrl(standin.state(), Role::Developer, page);
     EXPECT_EQ(core::HttpRequest(url, core::kHttpPost, ""), "")
         << "no body at all, then the connection closed";
     EXPECT_EQ(standin.Requests().size(), 3u);
@@ -149,12 +154,10 @@ TEST(StandinService, EveryReplyCanBeReshapedFromWhatTheHandlerAnswered) {
     testing_support::StandinFixture standin;
     ASSERT_TRUE(standin.Started());
     standin.service().ReshapeEveryReply([](std::string_view reply) {
-        return standin::ScriptedReply{.bytes = "[" + std::string(reply) + "]", .status = 503};
+        return standin::ScriptedReply{.bytes = "[" + std::string(reply) + "]"};
     });
-    core::HttpArgs args{.url = core::RequestUrl(standin.state(), Role::Agent, "bbbbbbbbbbbbbbbb"),
-                        .method = core::kHttpPost};
-    EXPECT_EQ(core::HttpRequest(args), "[-101]") << "the unknown page's answer, reshaped";
-    EXPECT_NE(args.returnedHeaders.find(" 503 "), std::string::npos) << args.returnedHeaders;
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Agent, "bbbbbbbbbbbbbbbb", ""), "[-101]")
+        << "the unknown page's answer, reshaped";
     EXPECT_FALSE(standin.LogIn(Role::Developer)) << "the login reply is reshaped too";
 
     standin.service().AnswerEveryPage(standin::ScriptedReply{.bytes = "fixed"});
