@@ -35,6 +35,24 @@ int ReadWholeBody(const httplib::Request& request, const httplib::ContentReader&
     return tooLarge ? 413 : 400;
 }
 
+// Puts a reply into the listener's response; a dropped connection sends the head with the body's
+// full length and half the body, then fails the write, so the listener closes the connection.
+void SendReply(ScriptedReply reply, httplib::Response& response) {
+    response.status = reply.status;
+    if (!reply.dropConnection) {
+        response.set_content(std::move(reply.bytes), reply.contentType);
+        return;
+    }
+    auto bytes = std::make_shared<std::string>(std::move(reply.bytes));
+    if (bytes->empty()) bytes->assign(64, ' ');  // a length the reader waits for in vain
+    const std::size_t sent = bytes->size() / 2;
+    response.set_content_provider(bytes->size(), reply.contentType,
+                                  [bytes, sent](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                      if (offset < sent) sink.write(bytes->data() + offset, sent - offset);
+                                      return false;
+                                  });
+}
+
 }  // namespace
 
 Service::Service(core::Settings settings) : settings_(std::move(settings)) {
@@ -70,7 +88,7 @@ bool Service::StartListener(Listener& listener, core::Role role, int port) {
     const auto answer = [this, role](const httplib::Request& request, httplib::Response& response,
                                      const std::string& body) {
         const std::string page = request.path.empty() ? std::string() : request.path.substr(1);
-        response.set_content(Handle(role, page, body), "text/html; charset=GBK");
+        SendReply(Answer(role, page, body), response);
     };
     server->Post(R"(/.*)", [answer](const httplib::Request& request, httplib::Response& response,
                                     const httplib::ContentReader& read) {
@@ -154,8 +172,22 @@ void Service::QueueReply(core::Role role, std::string_view page, std::string_vie
 }
 
 void Service::QueueRawReply(core::Role role, std::string_view page, std::string_view bytes) {
+    QueueScriptedReply(role, page, ScriptedReply{.bytes = std::string(bytes)});
+}
+
+void Service::QueueScriptedReply(core::Role role, std::string_view page, ScriptedReply reply) {
     std::lock_guard<std::mutex> lock(mutex_);
-    queued_[{role, std::string(page)}].emplace_back(bytes);
+    queued_[{role, std::string(page)}].push_back(std::move(reply));
+}
+
+void Service::AnswerEveryPage(std::optional<ScriptedReply> reply) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    everyPage_ = std::move(reply);
+}
+
+void Service::ReshapeEveryReply(ReplyReshaper reshape) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    reshape_ = std::move(reshape);
 }
 
 std::vector<RecordedRequest> Service::Requests() const {
@@ -185,6 +217,10 @@ void Service::AddPage(core::Role role, std::string_view page, PageHandler handle
 }
 
 std::string Service::Handle(core::Role role, std::string_view page, std::string_view body) {
+    return Answer(role, page, body).bytes;
+}
+
+ScriptedReply Service::Answer(core::Role role, std::string_view page, std::string_view body) {
     try {
         RecordedRequest request;
         request.role = role;
@@ -193,25 +229,29 @@ std::string Service::Handle(core::Role role, std::string_view page, std::string_
         request.fields = DecodeFormBody(body);
 
         PageHandler handler;
+        ReplyReshaper reshape;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             Record(request);
             auto queued = queued_.find({role, request.page});
             if (queued != queued_.end() && !queued->second.empty()) {
-                std::string reply = std::move(queued->second.front());
+                ScriptedReply reply = std::move(queued->second.front());
                 queued->second.pop_front();
                 return reply;
             }
+            if (everyPage_) return *everyPage_;
             if (const PageHandler* found = pages_.Find(role, request.page)) handler = *found;
+            reshape = reshape_;
         }
-        if (!handler) return ReplyBytes(kReplyBadRequest);
-        const std::string reply = store_.With([&](StoreData& data) {
-            PageContext context{request, data, settings_};
-            return handler(context);
-        });
-        return ReplyBytes(reply);
+        const std::string reply =
+            !handler ? std::string(kReplyBadRequest) : store_.With([&](StoreData& data) {
+                PageContext context{request, data, settings_};
+                return handler(context);
+            });
+        if (reshape) return reshape(reply);
+        return {.bytes = ReplyBytes(reply)};
     } catch (...) {
-        return ReplyBytes(kReplyBadRequest);
+        return {.bytes = ReplyBytes(kReplyBadRequest)};
     }
 }
 

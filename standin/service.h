@@ -5,9 +5,11 @@
 // back what the console sent.
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -24,6 +26,17 @@ class Server;
 }
 
 namespace standin {
+
+// A reply a test scripts instead of a page's handler: the body's exact bytes under an HTTP status,
+// or a reply whose connection is dropped part way.
+struct ScriptedReply {
+    std::string bytes;
+    int status = 200;
+    std::string contentType = "text/html; charset=GBK";
+    // The head (with the body's full length) and the first half of the body are sent, then the
+    // connection is closed. A reply read without HTTP (Service::Handle) is the bytes as they are.
+    bool dropConnection = false;
+};
 
 class Service {
   public:
@@ -53,6 +66,15 @@ class Service {
     void QueueReply(core::Role role, std::string_view page, std::string_view text);
     // The same with the exact reply bytes.
     void QueueRawReply(core::Role role, std::string_view page, std::string_view bytes);
+    // The same with a status, a content type or a dropped connection.
+    void QueueScriptedReply(core::Role role, std::string_view page, ScriptedReply reply);
+    // Every page of both roles, the login pages included, is answered with `reply` instead of by
+    // its handler (queued replies still go first) until this is called with nullopt.
+    void AnswerEveryPage(std::optional<ScriptedReply> reply);
+    // Every page's handler still answers, but what is sent is `reshape` of its reply text (UTF-8),
+    // until this is called with an empty function. A reply given by AnswerEveryPage goes first.
+    using ReplyReshaper = std::function<ScriptedReply(std::string_view handlerReply)>;
+    void ReshapeEveryReply(ReplyReshaper reshape);
 
     // The requests received since the start or the last ClearRequests, in order: the newest
     // kMaxRecordedRequests of them, fewer when their bodies together pass kMaxRecordedBodyBytes
@@ -71,6 +93,8 @@ class Service {
 
     // Answers one request without HTTP: records it and returns the reply bytes.
     std::string Handle(core::Role role, std::string_view page, std::string_view body);
+    // The same with everything the listener sends.
+    ScriptedReply Answer(core::Role role, std::string_view page, std::string_view body);
 
   private:
     struct Listener {
@@ -90,9 +114,12 @@ class Service {
     std::string startFailure_;
     Store store_;
 
-    mutable std::mutex mutex_;  // guards pages_, queued_, requests_, recordedBodyBytes_
+    // guards pages_, queued_, everyPage_, reshape_, requests_, recordedBodyBytes_
+    mutable std::mutex mutex_;
     PageTable pages_;
-    std::map<std::pair<core::Role, std::string>, std::deque<std::string>> queued_;
+    std::map<std::pair<core::Role, std::string>, std::deque<ScriptedReply>> queued_;
+    std::optional<ScriptedReply> everyPage_;
+    ReplyReshaper reshape_;
     std::deque<RecordedRequest> requests_;
     std::size_t recordedBodyBytes_ = 0;
 

@@ -24,9 +24,12 @@ constexpr const char* kDataBox = "编辑框_用户数据";
 constexpr const char* kSaveButton = "按钮_编辑";
 constexpr kit::Point kToastAt{59, 251};
 
+// False (the dialog closes) for a reply that is not a JSON object of texts.
 bool FillRecord(kit::Window& window, const std::string& reply) {
     core::JsonObject record;
-    if (!record.Parse(reply) || record.Kind() != core::JsonKind::Object) return false;
+    if (!record.Parse(reply) || record.Kind() != core::JsonKind::Object ||
+        !core::MembersAreTexts(record, {"机器码", "单码备注", "单码数据"}))
+        return false;
     window[kMachineBox].SetText(core::UrlDecode(record.GetText("机器码")));
     window[kRemarkBox].SetText(core::UrlDecode(record.GetText("单码备注")));
     window[kDataBox].SetText(core::UrlDecode(record.GetText("单码数据")));

@@ -40,9 +40,10 @@ kit::Form ProfileForm(core::Role role) {
     return form;
 }
 
+// False (the dialog closes) for a reply that is no JSON, or whose members are not texts.
 bool FillProfile(kit::Window& dialog, const std::string& reply) {
     core::JsonObject json;
-    if (!json.Parse(reply)) return false;
+    if (!json.Parse(reply) || !core::MembersAreTexts(json, {"昵称", "邮箱", "QQ号", "支付宝"})) return false;
     dialog[kNickname].SetText(core::UrlDecode(json.GetText("昵称")));
     dialog[kEmail].SetText(core::UrlDecode(json.GetText("邮箱")));
     dialog[kQq].SetText(core::UrlDecode(json.GetText("QQ号")));

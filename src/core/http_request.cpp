@@ -160,6 +160,17 @@ size_t CollectHeader(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
+// Whether the status line that begins a reply's header block ("HTTP/1.1 500 ...") gives an error
+// status (400 to 599): the body is then a server's or proxy's error page, not the reply.
+bool IsErrorStatus(const std::string& headers) {
+    if (headers.rfind("HTTP/", 0) != 0) return false;
+    const std::size_t space = headers.find(' ');
+    if (space == std::string::npos || headers.size() < space + 4) return false;
+    const char digit = headers[space + 1];
+    return (digit == '4' || digit == '5') && std::isdigit(static_cast<unsigned char>(headers[space + 2])) &&
+           std::isdigit(static_cast<unsigned char>(headers[space + 3]));
+}
+
 // Runs one transfer; returns the body, empty on any failure.
 std::string RunTransfer(const HttpArgs& args, Transfer& transfer) {
     if (!EnsureCurlReady()) return {};
@@ -256,7 +267,7 @@ std::string RunTransfer(const HttpArgs& args, Transfer& transfer) {
 
     const CURLcode result = curl_easy_perform(handle);
     if (transfer.headersDone) return {};
-    if (result != CURLE_OK || transfer.tooLarge) {
+    if (result != CURLE_OK || transfer.tooLarge || IsErrorStatus(transfer.headers)) {
         transfer.headers.clear();
         return {};
     }

@@ -1,9 +1,9 @@
 #pragma once
 // The one routine through which the console talks to the outside: one HTTP/1.1
 // request, run synchronously on the calling thread. It never throws; any
-// failure (no connection, TLS error, time-out, a reply too large) gives empty
-// bytes. The reply's HTTP status is not examined: an error page's body is
-// returned like any other reply. One in-memory cookie store serves the whole
+// failure (no connection, TLS error, time-out, a reply too large, a reply
+// with an error status from 400 up) gives empty bytes: an error page is never
+// taken for the service's reply. One in-memory cookie store serves the whole
 // run: a request that passes no cookies sends the store's cookies for its
 // address and keeps the ones its reply sets; a request that passes cookies
 // (HttpArgs::cookies given, even empty) leaves the store out.

@@ -484,4 +484,12 @@ bool JsonObject::Delete(std::string_view path) {
     return parent->erase(std::string(last.name)) > 0;
 }
 
+bool MembersAreTexts(const JsonObject& record, std::initializer_list<std::string_view> members) {
+    for (std::string_view member : members) {
+        const JsonKind kind = record.Kind(member);
+        if (kind == JsonKind::Object || kind == JsonKind::Array) return false;
+    }
+    return true;
+}
+
 }  // namespace core

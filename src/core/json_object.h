@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,6 +70,11 @@ class JsonObject {
     struct Value;
     std::unique_ptr<Value> value_;
 };
+
+// Whether each named member of the value is missing, null, a string, a number or true/false: a
+// record whose members a window shows and saves as texts. A member holding an array or an object
+// would be shown, and saved back, as JSON syntax; such a reply is no record.
+bool MembersAreTexts(const JsonObject& record, std::initializer_list<std::string_view> members);
 
 // The writer's form of a JSON string (with its quotes), escaping \" \\ \b \t \n \f \r and, as
 // \u00xx in lower-case hex, U+0000-001F, 007F-009F, 00AD, 0600-0604, 070F, 17B4, 17B5,

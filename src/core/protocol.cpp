@@ -22,7 +22,13 @@ void FormBody::Key(std::string_view key) {
 
 FormBody& FormBody::Raw(std::string_view key, std::string_view value) {
     Key(key);
-    text_.append(value);
+    for (char c : value) {
+        if (c == '&') {
+            text_ += "%26";
+        } else {
+            text_ += c;
+        }
+    }
     return *this;
 }
 

@@ -20,8 +20,10 @@ inline constexpr std::string_view kReplyInvalid = "-101";    // bad data or logi
 inline constexpr std::string_view kReplyElsewhere = "-102";  // logged in elsewhere
 
 // A form body: "token=<token>&key=value&..." in the order the fields are added. Raw fields go as
-// they are (numbers, codes, flags); encoded fields go as UrlEncode of their GBK bytes (all free
-// text). An empty value still sends its key ("&data=").
+// they are (numbers, codes, flags, text a caller encoded itself), but for "&", which goes as "%26"
+// so that no value (a number cell of a bad reply) can end its field and add fields of its own;
+// encoded fields go as UrlEncode of their GBK bytes (all free text). An empty value still sends its
+// key ("&data=").
 //
 //   FormBody body(token);
 //   body.Raw("number", software).Encoded("data", keyword);

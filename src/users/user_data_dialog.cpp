@@ -42,10 +42,12 @@ kit::Form DataForm(core::Role role) {
 }
 
 // The three percent-encoded members into their boxes; false (the dialog closes) for a reply that
-// is not a JSON object.
+// is not a JSON object of texts.
 bool ShowLoadedData(kit::Window& dialog, const std::string& reply) {
     core::JsonObject record;
-    if (!record.Parse(reply) || record.Kind() != core::JsonKind::Object) return false;
+    if (!record.Parse(reply) || record.Kind() != core::JsonKind::Object ||
+        !core::MembersAreTexts(record, {"机器码", "用户备注", "用户数据"}))
+        return false;
     dialog[kMachineCodeBox].SetText(core::UrlDecode(record.GetText("机器码")));
     dialog[kRemarkBox].SetText(core::UrlDecode(record.GetText("用户备注")));
     dialog[kDataBox].SetText(core::UrlDecode(record.GetText("用户数据")));

@@ -310,8 +310,15 @@ class HttpReplies : public ::testing::Test {
     int port_ = 0;
 };
 
-TEST_F(HttpReplies, AnErrorPageBodyIsReturnedLikeAnyReply) {
-    EXPECT_EQ(core::HttpRequest(Url("/error"), core::kHttpPost, "x=1"), "error");
+TEST_F(HttpReplies, AReplyWithAnErrorStatusIsAFailedRequest) {
+    for (const char* path : {"/error", "/missing"}) {
+        core::HttpArgs args;
+        args.url = Url(path);
+        args.method = core::kHttpPost;
+        EXPECT_EQ(core::HttpRequest(args), "") << path << ": the error page is not the reply";
+        EXPECT_EQ(args.returnedHeaders, "")
+            << path << ": nothing tells it from a request that did not get through";
+    }
 }
 
 TEST_F(HttpReplies, ReplyBytesComeBackExactly) {

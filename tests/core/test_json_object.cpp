@@ -238,6 +238,25 @@ TEST(JsonObject, HasKindCountNamesAndDelete) {
     EXPECT_EQ(json.ToText(), R"({"n":1,"o":{"b":2},"arr":[2,3],"z":null,"t":false})");
 }
 
+TEST(JsonObject, ARecordOfTextsHoldsNoArrayOrObjectWhereATextBelongs) {
+    const struct {
+        const char* text;
+        bool texts;
+    } cases[] = {
+        {R"({"a":"x","b":2,"c":null,"d":true})", true},
+        {R"({"a":"x"})", true},  // a missing member reads as ""
+        {"-101", true},          // no members at all
+        {R"({"a":["x"],"b":"y"})", false},
+        {R"({"a":"x","b":{"c":"y"}})", false},
+        {R"({"a":{}})", false},
+    };
+    for (const auto& c : cases) {
+        core::JsonObject record;
+        ASSERT_TRUE(record.Parse(c.text)) << c.text;
+        EXPECT_EQ(core::MembersAreTexts(record, {"a", "b"}), c.texts) << c.text;
+    }
+}
+
 TEST(JsonObject, CopiesAreIndependent) {
     JsonObject json = Parsed(R"({"a":"1"})");
     JsonObject copy = json;

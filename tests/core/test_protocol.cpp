@@ -25,6 +25,13 @@ TEST(FormBody, EncodedFieldsCannotAddFields) {
     EXPECT_EQ(body.Text(), "token=" + kToken + "&name=%61%26%70%61%67%65%3D%39&data=%D6%D0");
 }
 
+TEST(FormBody, RawFieldsCannotAddFieldsEither) {
+    FormBody body(kToken);
+    body.Raw("number", "1001&page=9&").Raw("data", "%D6%D0%26").Raw("card", "-101");
+    EXPECT_EQ(body.Text(), "token=" + kToken + "&number=1001%26page=9%26&data=%D6%D0%26&card=-101")
+        << "text a caller encoded itself goes as it is";
+}
+
 TEST(FormBody, WithoutTokenStartsWithTheFirstField) {
     FormBody body;
     EXPECT_EQ(body.Text(), "");

@@ -1,5 +1,6 @@
 // The stand-in service: routing, GBK on the wire, scripted replies, request recording, tokens.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <cerrno>
 #include <string>
@@ -107,6 +108,66 @@ TEST(StandinService, ScriptedRepliesGoFirstInFirstOutThenTheHandlerAnswersAgain)
     EXPECT_EQ(core::PostPage(standin.state(), Role::Developer, page, "not a login body"), "-101")
         << "the handler answers once the queue is empty";
     EXPECT_EQ(standin.Requests().size(), 4u) << "scripted requests are recorded too";
+}
+
+TEST(StandinService, ScriptedRepliesCarryAStatusOrDropTheConnection) {
+    testing_support::StandinFixture standin;
+    ASSERT_TRUE(standin.Started());
+    const std::string page = "aaaaaaaaaaaaaaaa";
+    standin.service().QueueScriptedReply(
+        Role::Developer, page,
+        {.bytes = "<html>Server Error</html>", .status = 500, .contentType = "text/html"});
+    standin.service().QueueScriptedReply(Role::Developer, page, {.bytes = "1</y>2", .dropConnection = true});
+    standin.service().QueueScriptedReply(Role::Developer, page, {.dropConnection = true});
+
+    httplib::Client client("127.0.0.1", standin.service().Port(Role::Developer));
+    const httplib::Result error = client.Post("/" + page, "", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->status, 500);
+    EXPECT_EQ(error->body, "<html>Server Error</html>");
+    EXPECT_EQ(error->get_header_value("Content-Type"), "text/html");
+    EXPECT_FALSE(client.Post("/" + page, "", "application/x-www-form-urlencoded"))
+        << "half a reply, then the connection closed";
+    const std::string url = core::RequestUrl(standin.state(), Role::Developer, page);
+    EXPECT_EQ(core::HttpRequest(url, core::kHttpPost, ""), "")
+        << "no body at all, then the connection closed";
+    EXPECT_EQ(standin.Requests().size(), 3u);
+}
+
+TEST(StandinService, OneReplyCanAnswerEveryPageUntilItIsWithdrawn) {
+    testing_support::StandinFixture standin;
+    ASSERT_TRUE(standin.Started());
+    standin.QueueReply(Role::Agent, core::kAgentLoginPage, "-107");
+    standin.service().AnswerEveryPage(standin::ScriptedReply{.bytes = "junk"});
+
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Agent, core::kAgentLoginPage, ""), "-107")
+        << "queued first";
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Agent, core::kAgentLoginPage, ""), "junk");
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Developer, "bbbbbbbbbbbbbbbb", ""), "junk");
+    EXPECT_FALSE(standin.LogIn(Role::Developer)) << "the login pages too";
+
+    standin.service().AnswerEveryPage(std::nullopt);
+    EXPECT_TRUE(standin.LogIn(Role::Developer)) << "the handlers answer again";
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Developer, "bbbbbbbbbbbbbbbb", ""), "-101");
+    EXPECT_EQ(standin.Requests().size(), 6u) << "every request is recorded";
+}
+
+TEST(StandinService, EveryReplyCanBeReshapedFromWhatTheHandlerAnswered) {
+    testing_support::StandinFixture standin;
+    ASSERT_TRUE(standin.Started());
+    standin.service().ReshapeEveryReply([](std::string_view reply) {
+        return standin::ScriptedReply{.bytes = "[" + std::string(reply) + "]"};
+    });
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Agent, "bbbbbbbbbbbbbbbb", ""), "[-101]")
+        << "the unknown page's answer, reshaped";
+    EXPECT_FALSE(standin.LogIn(Role::Developer)) << "the login reply is reshaped too";
+
+    standin.service().AnswerEveryPage(standin::ScriptedReply{.bytes = "fixed"});
+    EXPECT_EQ(core::PostPage(standin.state(), Role::Agent, "bbbbbbbbbbbbbbbb", ""), "fixed")
+        << "a fixed reply goes first";
+    standin.service().AnswerEveryPage(std::nullopt);
+    standin.service().ReshapeEveryReply(nullptr);
+    EXPECT_TRUE(standin.LogIn(Role::Developer));
 }
 
 TEST(StandinService, RepliesTravelAsGbk) {
