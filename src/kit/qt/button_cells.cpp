@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 
 #include "kit/qt/control_peer.h"
+#include "kit/qt/row_heights.h"
 
 namespace kit::qt {
 namespace {
@@ -25,8 +26,8 @@ QColor CaptionOn(const QColor& fill, const QPalette& palette) {
 
 }  // namespace
 
-ButtonCells::ButtonCells(QTableView* table) : QStyledItemDelegate(table), table_(table) {
-    table_->viewport()->installEventFilter(this);
+ButtonCells::ButtonCells(ListTable* table) : QStyledItemDelegate(table), table_(table) {
+    table->WatchViewport(this);
 }
 
 void ButtonCells::SetButtonColumn(int column, bool buttons) {

@@ -12,6 +12,8 @@
 
 namespace kit::qt {
 
+class ListTable;
+
 // What one cell of a button column shows.
 struct ButtonFace {
     bool shown = false;  // the cell has a caption
@@ -23,7 +25,7 @@ struct ButtonFace {
 
 class ButtonCells : public QStyledItemDelegate {
   public:
-    explicit ButtonCells(QTableView* table);
+    explicit ButtonCells(ListTable* table);
 
     // Whether the column (from 0) draws its cells as buttons.
     void SetButtonColumn(int column, bool buttons);

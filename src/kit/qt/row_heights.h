@@ -8,6 +8,7 @@
 // cell (a character from a fallback font, a tab, a surrogate pair), and every cell of a table
 // that wraps words, is measured by the delegate.
 #include <QFont>
+#include <QPointer>
 #include <QRawFont>
 #include <QTableWidget>
 #include <array>
@@ -22,6 +23,20 @@ class ListTable : public QTableWidget {
     using QTableWidget::initViewItemOption;
     using QTableWidget::QTableWidget;
     using QTableWidget::sizeHintForRow;
+
+    // Lets `watcher` filter the viewport's events while the table is whole: the destructors of the
+    // table's base classes still send the viewport events, and a watcher that asked the table
+    // about them then would reach a table already half taken apart.
+    void WatchViewport(QObject* watcher) {
+        watcher_ = watcher;
+        viewport()->installEventFilter(watcher);
+    }
+    ~ListTable() override {
+        if (watcher_) viewport()->removeEventFilter(watcher_);
+    }
+
+  private:
+    QPointer<QObject> watcher_;
 };
 
 class RowHeights {
