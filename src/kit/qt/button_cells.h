@@ -53,7 +53,6 @@ class ButtonCells : public QStyledItemDelegate {
     Cell pressed_;
     bool pressedInside_ = false;
     Cell hovered_;
-    int buttonColumns_ = 0;
 };
 
 }  // namespace kit::qt
