@@ -9,7 +9,7 @@
 
 namespace testing_support {
 
-ConsoleDriver::ConsoleDriver() {
+ConsoleDriver::ConsoleDriver(kit::ClockPort* clock) : DesktopDriver(clock) {
     if (!standin_.Started()) ADD_FAILURE() << "the stand-in service did not start";
     console::RegisterAllForms(forms(), state());
 }

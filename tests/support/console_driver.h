@@ -13,7 +13,7 @@ namespace testing_support {
 
 class ConsoleDriver : public DesktopDriver {
   public:
-    ConsoleDriver();
+    explicit ConsoleDriver(kit::ClockPort* clock = nullptr);
 
     StandinFixture& standin() { return standin_; }
     core::ClientState& state() { return standin_.state(); }

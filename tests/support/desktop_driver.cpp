@@ -6,7 +6,8 @@
 
 namespace testing_support {
 
-DesktopDriver::DesktopDriver() : desktop_(std::make_unique<kit::Desktop>(clock_, system_)) {}
+DesktopDriver::DesktopDriver(kit::ClockPort* clock)
+    : desktop_(std::make_unique<kit::Desktop>(clock ? *clock : clock_, system_)) {}
 
 DesktopDriver::~DesktopDriver() {
     for (const auto& fault : desktop_->faults()) ADD_FAILURE() << "desktop fault: " << fault;

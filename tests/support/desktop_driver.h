@@ -13,7 +13,8 @@ namespace testing_support {
 
 class DesktopDriver {
   public:
-    DesktopDriver();
+    // On the driver's virtual clock, or on `clock` (a test that shows the windows in real time).
+    explicit DesktopDriver(kit::ClockPort* clock = nullptr);
     virtual ~DesktopDriver();
 
     kit::Desktop& desktop() { return *desktop_; }

@@ -92,7 +92,8 @@ void ControlPeer::Operate(std::function<void(Desktop&, Handle, const std::string
     Presentation* presentation = site_.presentation;
     Handle window = site_.window;
     std::string name = site_.name;
-    presentation->Operate(window, name, [&](Desktop& desktop) { gesture(desktop, window, name); });
+    // Held by copy: a gesture made while the presentation holds reports runs after the hold.
+    presentation->Operate(window, name, [gesture, window, name](Desktop& desktop) { gesture(desktop, window, name); });
 }
 
 }  // namespace kit::qt

@@ -18,7 +18,7 @@ void TypeText(const PeerSite& site, const QString& text) {
     std::string typed = text.toStdString();
     std::string name = site.name;
     Handle window = site.window;
-    site.presentation->Operate(window, name, [&](Desktop& d) { input::Type(d, window, name, typed); });
+    site.presentation->Operate(window, name, [window, name, typed](Desktop& d) { input::Type(d, window, name, typed); });
 }
 
 class LineEditPeer : public ControlPeer {

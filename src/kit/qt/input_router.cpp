@@ -69,6 +69,23 @@ bool KitButton(const QMouseEvent& e) {
     return e.button() == Qt::LeftButton || e.button() == Qt::RightButton;
 }
 
+// The events this filter turns into gestures.
+bool Routed(QEvent::Type type) {
+    switch (type) {
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
@@ -91,6 +108,12 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
     if (!t.isControl) return false;
     const Handle w = t.window;
     const std::string& name = t.name;
+    // Input the window system brings while a handler waits for a window to be exposed is kept for
+    // after the wait, so that no other handler runs meanwhile.
+    if (p.holding() && Routed(event->type())) {
+        p.HoldEvent(watched, *event);
+        return true;
+    }
 
     switch (event->type()) {
         case QEvent::Enter:

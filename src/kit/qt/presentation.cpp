@@ -1,7 +1,11 @@
 #include "kit/qt/presentation.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -69,6 +73,7 @@ void Presentation::WindowDestroyed(Handle handle) {
     syncing_ = wasSyncing;
     dirtyControls_.erase(handle);
     dirtyWindows_.erase(handle);
+    shown_.erase(handle);
     if (lastMarked_.window == handle) lastMarked_ = {};
     if (drag_.window == handle) EndDrag();
     std::erase_if(retired_, [](const QPointer<QWidget>& w) { return w.isNull(); });
@@ -110,7 +115,10 @@ void Presentation::Sync() {
     for (Handle handle : windows) {
         Window* window = desktop_.Find(handle);
         auto peer = windows_.find(handle);
-        if (window && peer != windows_.end()) peer->second->UpdateWindow(*window);
+        if (!window || peer == windows_.end()) continue;
+        const bool wasShown = peer->second->widget()->isVisible();
+        peer->second->UpdateWindow(*window);
+        if (!wasShown && peer->second->widget()->isVisible()) shown_.insert(handle);
     }
     Restack();
 }
@@ -142,6 +150,58 @@ void Presentation::RepaintNow() {
     for (auto& [handle, peer] : windows_) peer->Repaint();
 }
 
+// A window shown during a handler stays blank on a window system that draws only exposed windows
+// (X11 exposes a window once it has mapped it, as an event): with no event processed until the
+// handler returns, a message the handler shows and takes away meanwhile (a dialog that says why it
+// closes as it opens) would never be seen. The wait lets the window system's events through, but
+// no handler runs: the operator's input stays queued (ExcludeUserInputEvents), and activations,
+// close requests and state changes are held and replayed after the hold, when each is checked
+// against what the window system holds then.
+void Presentation::AwaitShownWindows(int limitMs) {
+    if (holding_) return;
+    const auto unexposed = [this] {
+        std::erase_if(shown_, [this](Handle handle) {
+            QWidget* widget = WindowWidget(handle);
+            QWindow* window = widget ? widget->windowHandle() : nullptr;
+            return !window || !widget->isVisible() || widget->isMinimized() || window->isExposed();
+        });
+        return !shown_.empty();
+    };
+    if (unexposed()) {
+        holding_ = true;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer wake;  // wakes the wait when the time is up, even when nothing else happens
+        wake.setSingleShot(true);
+        wake.setTimerType(Qt::PreciseTimer);
+        for (qint64 left = limitMs; unexposed() && left > 0; left = limitMs - waited.elapsed()) {
+            if (!wake.isActive()) wake.start(static_cast<int>(left));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        }
+        holding_ = false;
+    }
+    shown_.clear();  // a window not exposed in time is not waited for again
+    if (!held_.empty()) QMetaObject::invokeMethod(&replayContext_, [this] { ReplayHeld(); }, Qt::QueuedConnection);
+}
+
+void Presentation::HoldEvent(QObject* target, const QEvent& event) {
+    std::shared_ptr<QEvent> copy(event.clone());
+    Hold([target = QPointer<QObject>(target), copy] {
+        if (target) QCoreApplication::sendEvent(target, copy.get());
+    });
+}
+
+void Presentation::Hold(std::function<void()> report) {
+    held_.push_back(std::move(report));
+}
+
+void Presentation::ReplayHeld() {
+    if (holding_) return;  // the hold under way schedules the replay again when it ends
+    std::vector<std::function<void()>> reports = std::move(held_);
+    held_.clear();
+    for (auto& report : reports) report();
+}
+
 QWidget* Presentation::WindowWidget(Handle handle) const {
     auto it = windows_.find(handle);
     return it == windows_.end() ? nullptr : it->second->widget();
@@ -154,6 +214,10 @@ ControlPeer* Presentation::Peer(Handle handle, const std::string& control) const
 
 void Presentation::Operate(Handle window, std::string control, const std::function<void(Desktop&)>& gesture) {
     if (syncing_) return;
+    if (holding_) {
+        Hold([this, window, control, gesture] { Operate(window, control, gesture); });
+        return;
+    }
     gesture(desktop_);
     // The peer shows the model again, whatever the widget did on its own (a check box Qt toggled
     // while the model ignored the click, a text the handler rewrote).
@@ -163,6 +227,10 @@ void Presentation::Operate(Handle window, std::string control, const std::functi
 
 void Presentation::OperateWindow(Handle window, const std::function<void(Desktop&)>& gesture) {
     if (syncing_) return;
+    if (holding_) {
+        Hold([this, window, gesture] { OperateWindow(window, gesture); });
+        return;
+    }
     gesture(desktop_);
     if (windows_.count(window)) dirtyWindows_.insert(window);
     Sync();
@@ -179,6 +247,15 @@ void Presentation::OperateWindow(Handle window, const std::function<void(Desktop
 // system reports after a press is the operator's doing.
 void Presentation::WindowSystemActivated(Handle window) {
     if (syncing_) return;
+    if (holding_) {
+        // Out of date unless the window system still has the window active when it is replayed: the
+        // report of what happened instead comes after it.
+        Hold([this, window] {
+            QWidget* widget = WindowWidget(window);
+            if (widget && QApplication::activeWindow() == widget) WindowSystemActivated(window);
+        });
+        return;
+    }
     const Handle asked = unanswered_.window;
     if (asked != 0 && asked != window && asked == desktop_.active()) {
         if (!unanswered_.askedAgain) {
@@ -190,6 +267,17 @@ void Presentation::WindowSystemActivated(Handle window) {
     unanswered_ = {};
     OperateWindow(window, [window](Desktop& d) {
         if (d.active() != window) d.Activate(window);
+    });
+}
+
+void Presentation::WindowSystemDeactivated(Handle window) {
+    OperateWindow(window, [window](Desktop& d) {
+        // Activation moving to another window of the program is reported by that window; only a
+        // loss to the world outside deactivates here. A report replayed after a hold can find a
+        // window of the program active again: it is out of date then.
+        QWidget* now = QApplication::activeWindow();
+        if (now && now->property(kWindowProperty).isValid()) return;
+        d.Deactivate(window);
     });
 }
 

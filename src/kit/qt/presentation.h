@@ -4,6 +4,7 @@
 // top-level widget; every control gets a peer widget when its window opens. The model marks what
 // changes; Sync brings the marked peers and windows up to date. The desktop centres new windows on
 // the primary screen's free area, which the presentation keeps it told of.
+#include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "kit/qt/input_router.h"
 #include "kit/qt/screen_area.h"
 
+class QEvent;
 class QWidget;
 
 namespace kit::qt {
@@ -50,6 +52,18 @@ class Presentation : public DesktopObserver {
     // Paints every shown window at once, without running the event loop (pauses use it so that
     // a fading toast is seen while its handler holds the window).
     void RepaintNow();
+    // Puts the windows shown since the last call on the screen before the handler that showed them
+    // goes on: a window system draws a new window only once it has exposed it, which it reports as
+    // an event. Until each such window is exposed (at most `limitMs`), the window system's events
+    // are processed with the operator's input left queued, and every report that would run a
+    // handler is held back and replayed once the event loop runs outside the hold (see Hold).
+    // Returns at once when no window was shown.
+    void AwaitShownWindows(int limitMs);
+    // True while AwaitShownWindows processes events inside a handler.
+    bool holding() const { return holding_; }
+    // While holding: an event the operator's input would bring to a window (should the window
+    // system deliver one) is kept and delivered again after the hold.
+    void HoldEvent(QObject* target, const QEvent& event);
 
     // An operator gesture on a control: the gesture changes the model and raises its events, then
     // the control's peer is brought back to the model and the screen is synced. Ignored while
@@ -61,6 +75,8 @@ class Presentation : public DesktopObserver {
     // The window system reports a window active. The model follows, unless the report is older
     // than the program's own request for another window, still unanswered (see presentation.cpp).
     void WindowSystemActivated(Handle window);
+    // The window system reports that the window lost the activation.
+    void WindowSystemDeactivated(Handle window);
     // A mouse button went down in a window, before any of its widgets has seen the press: what the
     // window system reports from now on is the operator's doing.
     void OperatorPressed();
@@ -89,6 +105,9 @@ class Presentation : public DesktopObserver {
     };
     void MarkDirty(Handle window, const std::string& control);
     void Restack();
+    // Keeps a report for after the hold; ReplayHeld runs the reports kept, in order.
+    void Hold(std::function<void()> report);
+    void ReplayHeld();
 
     Desktop& desktop_;
     InputRouter router_;
@@ -100,6 +119,10 @@ class Presentation : public DesktopObserver {
     std::vector<Handle> appliedOrder_;
     Handle appliedActive_ = 0;
     bool syncing_ = false;
+    std::set<Handle> shown_;  // windows Sync has shown since the last AwaitShownWindows
+    bool holding_ = false;
+    std::vector<std::function<void()>> held_;
+    QObject replayContext_;  // queued replays die with the presentation
     ActivationRequest unanswered_;
     Drag drag_;
     QPoint pointer_;

@@ -26,11 +26,14 @@ std::int64_t QtClock::NowMs() {
 }
 
 void QtClock::Pause(Desktop& desktop, int ms) {
+    const std::int64_t end = NowMs() + ms;
     if (auto* presentation = dynamic_cast<Presentation*>(desktop.observer())) {
         presentation->Sync();
+        presentation->AwaitShownWindows(kLongestExposureWaitMs);
         presentation->RepaintNow();
     }
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    const std::int64_t left = end - NowMs();
+    if (left > 0) std::this_thread::sleep_for(std::chrono::milliseconds(left));
 }
 
 void QtClock::WaitPumping(Desktop& desktop, int ms) {

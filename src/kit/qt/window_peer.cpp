@@ -1,6 +1,5 @@
 #include "kit/qt/window_peer.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QWindow>
@@ -26,14 +25,7 @@ bool TopLevelWidget::event(QEvent* event) {
     } else if (event->type() == QEvent::WindowActivate) {
         presentation_.WindowSystemActivated(handle_);
     } else if (event->type() == QEvent::WindowDeactivate) {
-        Handle h = handle_;
-        presentation_.OperateWindow(h, [this, h](Desktop& d) {
-            // Activation moving to another window of the program is reported by that window; only
-            // a loss to the world outside deactivates here.
-            QWidget* now = QApplication::activeWindow();
-            if (now && now->window() != this && now->property(kWindowProperty).isValid()) return;
-            d.Deactivate(h);
-        });
+        presentation_.WindowSystemDeactivated(handle_);
     }
     return QWidget::event(event);
 }
