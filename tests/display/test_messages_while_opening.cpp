@@ -6,10 +6,14 @@
 #include <QImage>
 #include <string>
 
+#include <vector>
+
+#include "cards/cards_forms.h"
+#include "cards/single_code_pages.h"
 #include "console/form_names.h"
 #include "kit/qt/colours.h"
-#include "screen_look.h"
 #include "display_console.h"
+#include "screen_look.h"
 #include "software/software_forms.h"
 #include "software/software_list_pages.h"
 #include "ui/palette.h"
@@ -27,16 +31,20 @@ constexpr const char* kToastText = "标签_提示";
 
 // A dialog opened from a cell of a page's list whose load the service refuses.
 struct RefusedOpening {
-    const char* what;
-    Role role;
-    const char* group;  // the page's group and label in the navigation
-    const char* page;
-    const char* list;
-    int row, column;    // the cell that opens the dialog
+    int column;  // the cell of row 1 that opens the dialog
     std::string dialog;
     std::string loadPage;
     const char* reply;
     const char* message;
+};
+
+// A page, reached from the navigation, with the dialogs it opens.
+struct PageOfDialogs {
+    Role role;
+    const char* group;  // the page's group and label in the navigation
+    const char* page;
+    const char* list;
+    std::vector<RefusedOpening> openings;
 };
 
 // What the screen showed while the dialog's message held.
@@ -48,10 +56,52 @@ struct Sighting {
     QImage screen;           // the opener with the dialog over it
 };
 
+std::string Twin(const char* base, Role role) {
+    return console::TwinFormName(base, role);
+}
+
+// Every window that tells something while it is being created: the dialogs that load their record
+// as they open and close with a message when none comes.
+std::vector<PageOfDialogs> DialogsThatCloseAsTheyOpen() {
+    using software::kAnnouncementPages;
+    using software::kBindingRulesPages;
+    using software::kCoreDataPages;
+    using software::kRegistrationRulesPages;
+    using software::kSoftwareRecordPages;
+    const auto userData = [](Role role, const char* reply, const char* message) {
+        return RefusedOpening{10, Twin(users::kUserDataDialog, role), std::string(users::UserPagesOf(role).loadData),
+                              reply, message};
+    };
+    const auto codeData = [](Role role, const char* reply, const char* message) {
+        return RefusedOpening{11, Twin(cards::kSingleCodeDataDialog, role),
+                              std::string(cards::SingleCodePagesOf(role).loadData), reply, message};
+    };
+    return {
+        {Role::Developer, "软件", "软件列表", "超级列表框_软件列表",
+         {{7, software::kSoftwareEditDialog, std::string(kSoftwareRecordPages.load), "", "程序信息读取失败,请重试."},
+          {9, software::kSoftwareAnnouncementDialog, std::string(kAnnouncementPages.load), "-101",
+           "程序公告读取失败,请重试."},
+          {10, software::kCoreDataDialog, std::string(kCoreDataPages.load), "-102", "核心数据读取失败,请重试."},
+          {11, software::kRegistrationRulesDialog, std::string(kRegistrationRulesPages.load), "-101",
+           "注册配置读取失败,请重试."},
+          {12, software::kBindingRulesDialog, std::string(kBindingRulesPages.load), "[1]",
+           "绑机配置读取失败,请重试."}}},
+        {Role::Developer, "用户", "用户列表", "超级列表框_用户列表",
+         {userData(Role::Developer, "-101", "用户数据读取失败,请重试.")}},
+        {Role::Developer, "用户", "单码列表", "超级列表框_单码列表",
+         {codeData(Role::Developer, "-104", "单码数据读取失败,请重试.")}},
+        {Role::Agent, "用户", "用户列表", "超级列表框_用户列表",
+         {userData(Role::Agent, "-104", "当前没有查看用户数据权限"),
+          userData(Role::Agent, "not json", "用户数据读取失败,请重试.")}},
+        {Role::Agent, "用户", "单码列表", "超级列表框_单码列表",
+         {codeData(Role::Agent, "-104", "当前没有查看用户数据权限")}},
+    };
+}
+
 class MessagesWhileOpeningTest : public DisplayConsoleTest {
   protected:
-    // Makes the gesture and looks at the screen once while a message of the dialog holds.
-    Sighting Watch(const RefusedOpening& c, kit::Handle page) {
+    // Clicks the cell and looks at the screen once while a message of the dialog holds.
+    Sighting Watch(const PageOfDialogs& p, const RefusedOpening& c, kit::Handle page) {
         Sighting s;
         clock_.afterPause = [&](int ms) {
             const kit::Handle dialog = d().WindowOfForm(c.dialog);
@@ -59,48 +109,46 @@ class MessagesWhileOpeningTest : public DisplayConsoleTest {
             if (ms != kMessageHoldMs || s.looked || !widget) return;
             s.looked = true;
             const QRect place = widget->geometry();
-            s.dialogDrawn = Agreement(GrabScreen(place), widget->grab().toImage());
+            const QImage screen = GrabScreen(place);
+            s.dialogDrawn = Agreement(screen, widget->grab().toImage());
             const QRect panel = ScreenRectOf(dialog, kToastPanel).translated(-place.topLeft());
-            s.panelShown = ShareOf(GrabScreen(place), panel, kit::qt::ToQColor(ui::palette::kToast));
+            s.panelShown = ShareOf(screen, panel, kit::qt::ToQColor(ui::palette::kToast));
             s.panelText = d().Text(dialog, kToastText);
             s.screen = GrabScreen(place.united(WindowWidget(page)->geometry()));
         };
-        d().ClickCell(page, c.list, c.row, c.column);
+        d().ClickCell(page, p.list, 1, c.column);
         clock_.afterPause = nullptr;
         return s;
     }
 };
 
 TEST_F(MessagesWhileOpeningTest, ADialogThatClosesAsItOpensIsSeenWithItsMessage) {
-    const RefusedOpening cases[] = {
-        {"registration rules", Role::Developer, "软件", "软件列表", "超级列表框_软件列表", 1, 11,
-         software::kRegistrationRulesDialog, std::string(software::kRegistrationRulesPages.load), "-101",
-         "注册配置读取失败,请重试."},
-        {"agent's user data", Role::Agent, "用户", "用户列表", "超级列表框_用户列表", 1, 10,
-         console::TwinFormName(users::kUserDataDialog, Role::Agent),
-         std::string(users::UserPagesOf(Role::Agent).loadData), "-104", "当前没有查看用户数据权限"},
-    };
-    for (const RefusedOpening& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_NE(LogIn(c.role), 0);
-        const kit::Handle page = OpenPage(c.group, c.page);
+    for (const PageOfDialogs& p : DialogsThatCloseAsTheyOpen()) {
+        SCOPED_TRACE(std::string(p.page) + (p.role == Role::Developer ? ", developer" : ", agent"));
+        if (!console_ || d().Win(console_).form().name() != console::ConsoleFormName(p.role)) {
+            ASSERT_NE(LogIn(p.role), 0);
+        }
+        const kit::Handle page = OpenPage(p.group, p.page);
         ASSERT_NE(WindowWidget(page), nullptr);
-        d().QueueReply(c.role, c.loadPage, c.reply);
-        d().ClearToasts();
+        for (const RefusedOpening& c : p.openings) {
+            SCOPED_TRACE(c.dialog + " on " + c.reply);
+            d().QueueReply(p.role, c.loadPage, c.reply);
+            d().ClearToasts();
 
-        const Sighting seen = Watch(c, page);
-        const std::string grab = SaveGrab(seen.screen, std::string("opening-") + c.dialog);
-        ASSERT_TRUE(seen.looked) << "no message held while the dialog was open";
-        EXPECT_GT(seen.dialogDrawn, 0.98) << "the screen does not show the dialog: " << grab;
-        EXPECT_GT(seen.panelShown, 0.5) << "the screen does not show the message panel: " << grab;
-        EXPECT_EQ(seen.panelText, c.message);
+            const Sighting seen = Watch(p, c, page);
+            const std::string grab = SaveGrab(seen.screen, "opening-" + c.dialog + "-" + std::to_string(c.column));
+            ASSERT_TRUE(seen.looked) << "no message held while the dialog was open";
+            EXPECT_GT(seen.dialogDrawn, 0.98) << "the screen does not show the dialog: " << grab;
+            EXPECT_GT(seen.panelShown, 0.5) << "the screen does not show the message panel: " << grab;
+            EXPECT_EQ(seen.panelText, c.message);
 
-        ASSERT_EQ(d().Toasts().size(), 1u);
-        EXPECT_EQ(d().Toasts()[0].text, c.message);
-        EXPECT_GE(d().Toasts()[0].heldMs, 1375) << "the message holds for its usual time";
-        Settle();
-        EXPECT_EQ(d().WindowOfForm(c.dialog), 0) << "the dialog closes after its message";
-        EXPECT_EQ(d().desktop().active(), page);
+            ASSERT_EQ(d().Toasts().size(), 1u);
+            EXPECT_EQ(d().Toasts()[0].text, c.message);
+            EXPECT_GE(d().Toasts()[0].heldMs, 1375) << "the message holds for its usual time";
+            Settle();
+            EXPECT_EQ(d().WindowOfForm(c.dialog), 0) << "the dialog closes after its message";
+            EXPECT_EQ(d().desktop().active(), page);
+        }
     }
 }
 
