@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
+#include <QObject>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -33,6 +35,23 @@ struct DropDown {
     std::string form;     // of the window it opens
 };
 
+// Counts the activations the window system reports while it lives; past kMost it swallows them,
+// so that windows that keep taking the activation from each other stop.
+class ActivationBound : public QObject {
+  public:
+    static constexpr int kMost = 100;
+    ActivationBound() { qApp->installEventFilter(this); }
+    ~ActivationBound() override { qApp->removeEventFilter(this); }
+    bool exceeded() const { return count_ > kMost; }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowActivate) return false;
+        return ++count_ > kMost;
+    }
+
+  private:
+    int count_ = 0;
+};
+
 class PopupActivationTest : public ::testing::Test {
   protected:
     void SetUp() override { EnsureApplication(); }
@@ -53,12 +72,18 @@ class PopupActivationTest : public ::testing::Test {
     }
 
     // What the event loop does between two gestures: the window system's queued reports, then the
-    // messages the handlers posted.
+    // messages the handlers posted. Two windows that take the activation from each other would
+    // keep the event loop busy for ever: past a bound the activations are no longer delivered and
+    // the test fails.
     void Settle() {
+        ActivationBound bound;
         for (int i = 0; i < 2; ++i) {
             ProcessQueuedEvents();
             driver_->Drain();
         }
+        if (bound.exceeded())
+            ADD_FAILURE() << "the windows took the activation from each other more than "
+                          << ActivationBound::kMost << " times";
     }
     QWidget* PeerOf(kit::Handle window, const std::string& control) {
         kit::qt::ControlPeer* peer = presentation_->Peer(window, control);
