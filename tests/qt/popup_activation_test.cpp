@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 #include <string>
 
@@ -159,6 +160,26 @@ TEST_F(PopupActivationTest, TheFirstGestureAfterAPageSwitchLeavesTheDropDownOpen
         // The page is still the one shown, and the next opening behaves the same.
         EXPECT_NE(driver_->WindowTitled("软件列表"), 0);
         OpenStaysOpenAndClosesOnAClickElsewhere(dropDown, Gesture::Held);
+    }
+}
+
+// Switches between the console's windows that the window system makes without a press in them (the
+// keyboard, a task bar, a window manager) are followed each time, none undone: a window the window
+// system has active already when the console asks for it is not waited for.
+TEST_F(PopupActivationTest, SwitchesWithoutAPressAreFollowed) {
+    LogIn();
+    const kit::Handle home = driver_->state().currentPage;
+    ASSERT_NE(home, 0);
+    for (int round = 0; round < 2; ++round) {
+        for (kit::Handle window : {console_, home}) {
+            SCOPED_TRACE(window == console_ ? "to the console" : "to the home page");
+            QWidget* widget = presentation_->WindowWidget(window);
+            ASSERT_NE(widget, nullptr);
+            widget->windowHandle()->requestActivate();
+            Settle();
+            EXPECT_EQ(driver_->desktop().active(), window);
+            EXPECT_EQ(QApplication::activeWindow(), widget);
+        }
     }
 }
 
