@@ -16,6 +16,7 @@
 #include "agents/agent_pages.h"
 #include "console/form_names.h"
 #include "kit/qt/button_cells.h"
+#include "kit/qt/colours.h"
 #include "kit/qt/control_peer.h"
 #include "kit/qt/presentation.h"
 #include "qt_events.h"
@@ -271,6 +272,46 @@ TEST_F(ButtonCellsTest, ADisabledButtonShowsItsCaptionGreyedAndNeitherMovesNorAc
         EXPECT_FALSE(d.Ctl(page, kPanel).visible());
         EXPECT_TRUE(d.RequestsFor(agents::AgentPagesOf(Role::Developer).reviewDecision).empty());
     }
+}
+
+// A list of its own whose one action column has two cells of the same colour, the second disabled.
+class OwnColourButtonsTest : public PresentationTest {
+  protected:
+    static constexpr const char* kList = "超级列表框_操作";
+    static constexpr kit::Colour kGreen = kit::Rgb(32, 159, 120);
+    QTableWidget* OpenList() {
+        kit::Form form("SampleColouredButtons", "列表", 320, 140);
+        form.PlaceAt(40, 40);
+        kit::Control list = kit::ReportList(kList, {10, 10, 300, 120});
+        list.AddColumn("操作", 120, kit::ColumnCells::Buttons);
+        for (int row = 1; row <= 2; ++row) {
+            list.AddRow();
+            list.SetCell(row, 1, "通过审核").SetCellColour(row, 1, kGreen);
+        }
+        list.SetCellEnabled(2, 1, false);
+        form.Add(std::move(list));
+        desktop().forms().Add(std::move(form));
+        const kit::Handle window = desktop().Open("SampleColouredButtons");
+        presentation().Sync();
+        return Peer<QTableWidget>(window, kList);
+    }
+};
+
+TEST_F(OwnColourButtonsTest, ADisabledCellOfItsOwnColourIsAGreyedButtonNotALiveFaceOfItsColour) {
+    QTableWidget* table = OpenList();
+    ASSERT_NE(table, nullptr);
+    const QColor green = kit::qt::ToQColor(kGreen);
+    EXPECT_EQ(FaceAt(table, 1, 1).fill, green);
+    EXPECT_EQ(FacePixel(table, 1, 1), green) << "the live cell is a face of its colour";
+
+    const ButtonFace disabled = FaceAt(table, 2, 1);
+    EXPECT_TRUE(disabled.shown);
+    EXPECT_FALSE(disabled.enabled);
+    EXPECT_FALSE(disabled.fill.isValid()) << "no face of the cell's colour";
+    const QColor face = FacePixel(table, 2, 1);
+    EXPECT_NE(face, green);
+    EXPECT_LT(face.hsvSaturation(), 40) << "a grey face, not a coloured one: " << face.name().toStdString();
+    EXPECT_GT(DarkestInk(table, 2, 1), 100) << "the caption is grey, not black";
 }
 
 }  // namespace
