@@ -49,7 +49,9 @@ class UserImportTest : public UsersTest {
 TEST_F(UserImportTest, AGoodFileIsCountedUploadedAsReadAndItsUsersShowInTheList) {
     const kit::Handle dialog = OpenImport();
     ASSERT_NE(dialog, 0);
-    EXPECT_EQ(d.Ctl(dialog, "组合框_导入用户_程序名称").selectedItem()->text, "演示网络验证");
+    const kit::ComboItem* software = d.Ctl(dialog, "组合框_导入用户_程序名称").selectedItem();
+    ASSERT_NE(software, nullptr);
+    EXPECT_EQ(software->text, "演示网络验证");
     EXPECT_EQ(
         d.Text(dialog, "编辑框_新增单码_备注"),
         "1、导入文件格式为txt文件;\r\n2、导入格式为：帐号<\\f>密码<\\f>到期时间<\\f>邮箱 一行一条;\r\n\r\n"
@@ -71,6 +73,7 @@ TEST_F(UserImportTest, AGoodFileIsCountedUploadedAsReadAndItsUsersShowInTheList)
     const auto sent = Last(users::kImportUsersPage);
     EXPECT_EQ(FieldNames(sent), (std::vector<std::string>{"token", "number", "data"}));
     EXPECT_EQ(sent.Value("number"), "1001");
+    ASSERT_NE(sent.Field("data"), nullptr);
     EXPECT_TRUE(sent.Field("data")->encoded);
     std::string expected;
     for (unsigned char byte : Bytes("good_users.txt")) {
@@ -166,6 +169,7 @@ TEST_F(UserImportTest, EveryUploadReplyShowsItsMessageAndTheDialogStaysOpen) {
     d.Click(dialog, kUpload);
     EXPECT_EQ(d.LastToast(), "导入用户成功.");
     const kit::Handle again = OpenImport();
+    ASSERT_NE(again, 0);
     Choose(again, "good_users.txt");
     d.Click(again, kUpload);
     EXPECT_EQ(d.LastToast(), "导入用户失败,导入数据不合法.");
