@@ -1,6 +1,7 @@
 // The check of a user import file, for any bytes: it never fails on them, what it says of a file is
-// what it says of the part of it that the import reads (through the line break that ends the line
-// after the most users), and it reads the bytes as their GBK text would be read.
+// what it says of the part of it that the import reads (at most kMostImportBytesRead bytes, through
+// the line break that ends the line after the most users), and it reads the bytes as their GBK text
+// would be read.
 #include <cstdint>
 #include <string>
 
@@ -10,9 +11,10 @@
 
 namespace {
 
-// The bytes through the line break that ends the line after the most users; all of them when there
-// are fewer line breaks.
-std::string ReadPart(const std::string& bytes) {
+// The first kMostImportBytesRead bytes, through the line break that ends the line after the most
+// users; all of them when there are fewer line breaks.
+std::string ReadPart(const std::string& whole) {
+    const std::string bytes = whole.substr(0, users::kMostImportBytesRead);
     std::size_t at = 0;
     for (std::size_t breaks = 0; breaks <= users::kMostImportedUsers; ++breaks) {
         const std::size_t found = bytes.find("\r\n", at);

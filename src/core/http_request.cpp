@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "core/cookies.h"
+#include "core/protocol.h"
 #include "core/text_ops.h"
 #include "core/url_parts.h"
 
@@ -161,7 +163,8 @@ size_t CollectHeader(char* data, size_t size, size_t count, void* user) {
 }
 
 // Whether the status line that begins a reply's header block ("HTTP/1.1 500 ...") gives an error
-// status (400 to 599): the body is then a server's or proxy's error page, not the reply.
+// status (400 to 599): the body is then a server's or proxy's error page, not the reply, unless
+// it is a bare reply code (IsBareCodeBody).
 bool IsErrorStatus(const std::string& headers) {
     if (headers.rfind("HTTP/", 0) != 0) return false;
     const std::size_t space = headers.find(' ');
@@ -169,6 +172,16 @@ bool IsErrorStatus(const std::string& headers) {
     const char digit = headers[space + 1];
     return (digit == '4' || digit == '5') && std::isdigit(static_cast<unsigned char>(headers[space + 2])) &&
            std::isdigit(static_cast<unsigned char>(headers[space + 3]));
+}
+
+// Whether a body sent under an error status is still the service's reply: a bare reply code
+// ("-102"), with ASCII white space around it at most. The service sends its codes under any
+// status; an error page never has this shape.
+bool IsBareCodeBody(std::string_view body) {
+    constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+    const std::size_t first = body.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos) return false;
+    return IsBareReplyCode(body.substr(first, body.find_last_not_of(kWhiteSpace) - first + 1));
 }
 
 // Runs one transfer; returns the body, empty on any failure.
@@ -267,7 +280,8 @@ std::string RunTransfer(const HttpArgs& args, Transfer& transfer) {
 
     const CURLcode result = curl_easy_perform(handle);
     if (transfer.headersDone) return {};
-    if (result != CURLE_OK || transfer.tooLarge || IsErrorStatus(transfer.headers)) {
+    const bool refusedStatus = IsErrorStatus(transfer.headers) && !IsBareCodeBody(transfer.body);
+    if (result != CURLE_OK || transfer.tooLarge || refusedStatus) {
         transfer.headers.clear();
         return {};
     }

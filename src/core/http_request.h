@@ -3,7 +3,10 @@
 // request, run synchronously on the calling thread. It never throws; any
 // failure (no connection, TLS error, time-out, a reply too large, a reply
 // with an error status from 400 up) gives empty bytes: an error page is never
-// taken for the service's reply. One in-memory cookie store serves the whole
+// taken for the service's reply. A body that is a bare reply code ("-102",
+// core::IsBareReplyCode, with ASCII white space around it at most) is the
+// service's reply whatever the status: its bytes come back as they came, as
+// under 200. One in-memory cookie store serves the whole
 // run: a request that passes no cookies sends the store's cookies for its
 // address and keeps the ones its reply sets; a request that passes cookies
 // (HttpArgs::cookies given, even empty) leaves the store out.

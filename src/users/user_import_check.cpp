@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <boost/regex.hpp>
+#include <cstdint>
 #include <fstream>
 #include <vector>
 
@@ -62,6 +63,7 @@ std::optional<std::array<std::string_view, 4>> FourFields(std::string_view line)
 // The GBK bytes of the line are its lengths: a password's length is its size.
 std::string LineFailure(std::string_view line, std::size_t number) {
     const std::string at = std::to_string(number);
+    if (line.size() > kLongestImportLine) return "上传文件格式不符合规则,错误行数:" + at;
     const std::optional<std::array<std::string_view, 4>> fields = FourFields(line);
     if (!fields) return "上传文件格式不符合规则,错误行数:" + at;
     const auto& [account, password, expiry, email] = *fields;
@@ -72,46 +74,60 @@ std::string LineFailure(std::string_view line, std::size_t number) {
     return {};
 }
 
-// How many bytes from the start the check can need: up to the first zero byte, and at most through
-// the line break that ends the line after the most users. Nothing on a read error.
-std::optional<std::size_t> NeededLength(std::istream& file) {
+// The file's first `most` bytes (all of them when it is shorter), read once, chunk by chunk. The
+// text is held at the file's size when that is known, else at `most` at once, so that it never
+// takes more than `most` and a chunk. Nothing on a read error.
+std::optional<std::string> ReadAtMost(std::istream& file, std::size_t most, std::uintmax_t sizeHint) {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(sizeHint, most)));
     std::vector<char> chunk(kReadChunk);
-    std::size_t length = 0;
-    std::size_t breaks = 0;
-    bool afterReturn = false;
-    while (true) {
-        file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    while (bytes.size() < most) {
+        const std::size_t wanted = std::min(chunk.size(), most - bytes.size());
+        file.read(chunk.data(), static_cast<std::streamsize>(wanted));
         if (file.bad()) return std::nullopt;
         const std::size_t got = static_cast<std::size_t>(file.gcount());
-        for (std::size_t i = 0; i < got; ++i) {
-            const char byte = chunk[i];
-            if (byte == '\0') return length + i;
-            if (afterReturn && byte == '\n' && ++breaks > kMostImportedUsers) return length + i + 1;
-            afterReturn = byte == '\r';
-        }
-        length += got;
-        if (got < chunk.size()) return length;
+        if (bytes.size() + got > bytes.capacity()) bytes.reserve(most);  // longer than its size said
+        bytes.append(chunk.data(), got);
+        if (got < wanted) break;
     }
+    return bytes;
+}
+
+// Leaves the bytes the check looks at: up to the first zero byte, and through the line break that
+// ends the line after the most users.
+void CutToCheckedPart(std::string& bytes) {
+    const std::size_t zero = bytes.find('\0');
+    if (zero != std::string::npos) bytes.resize(zero);
+    std::size_t at = 0;
+    for (std::size_t breaks = 0; breaks <= kMostImportedUsers; ++breaks) {
+        const std::size_t found = bytes.find(kLineBreak, at);
+        if (found == std::string::npos) return;
+        at = found + kLineBreak.size();
+    }
+    bytes.resize(at);
 }
 
 }  // namespace
 
+// Why reading no more than kMostImportBytesRead loses nothing. The check reads the lines in order
+// and stops at the first that fails, the line after the most users at the latest. Say the bytes
+// read end before the file's text does (no zero byte and fewer than kMostImportedUsers + 1 line
+// breaks among them): they hold k <= kMostImportedUsers whole lines with their breaks, then a
+// piece of line k + 1. Were every whole line at most kLongestImportLine bytes, they would take at
+// most kMostImportedUsers * (kLongestImportLine + 2) bytes, and the piece would have at least
+// kLongestImportLine + 2: too long in the bytes read and in the file alike (where the line is at
+// least the piece less a CR whose LF was not read). So a line among the first k + 1 fails on its
+// length with the same message in both, every line before it lies whole within the bytes read, and
+// the check says the same of both. A file that passes has at most kMostImportedUsers lines of at
+// most kLongestImportLine bytes: it is read whole.
 std::optional<std::string> ReadImportFile(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
-    const std::optional<std::size_t> length = NeededLength(file);
-    if (!length) return std::nullopt;
-    // Read again exactly the bytes needed, so the text is held once, at its size.
-    file.clear();
-    file.seekg(0);
-    std::string bytes(*length, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    const std::size_t zero = bytes.find('\0');  // the file may have changed between the readings
-    if (zero != std::string::npos) bytes.resize(zero);
+    std::optional<std::string> bytes = ReadAtMost(file, kMostImportBytesRead, error ? 0 : size);
+    if (bytes) CutToCheckedPart(*bytes);
     return bytes;
 }
 

@@ -70,12 +70,25 @@ TEST(HomeWindow, AMissingMemberLeavesOnlyItsTileEmpty) {
     EXPECT_EQ(d.Text(home, "标签_首页信息_审核数量"), "");
 }
 
+// The service may send its code under an error status: the code still ends the login.
 struct LoginEnd {
     Role role;
     const char* code;
+    int status;
 };
-const LoginEnd kLoginEnds[] = {
-    {Role::Developer, "-101"}, {Role::Developer, "-102"}, {Role::Agent, "-101"}, {Role::Agent, "-102"}};
+const LoginEnd kLoginEnds[] = {{Role::Developer, "-101", 200}, {Role::Developer, "-102", 200},
+                               {Role::Agent, "-101", 200},     {Role::Agent, "-102", 200},
+                               {Role::Developer, "-102", 401}, {Role::Developer, "-101", 500},
+                               {Role::Agent, "-102", 401},     {Role::Agent, "-101", 503}};
+
+std::string Described(const LoginEnd& end) {
+    return std::string(RoleName(end.role)) + " " + end.code + " under " + std::to_string(end.status);
+}
+
+void QueueLoginEnd(ConsoleDriver& d, const LoginEnd& end) {
+    d.standin().service().QueueScriptedReply(end.role, CountsPage(end.role),
+                                             standin::ScriptedReply{.bytes = end.code, .status = end.status});
+}
 
 void ExpectBackAtLogin(ConsoleDriver& d, Role role) {
     EXPECT_EQ(d.WindowOfForm(console::ConsoleFormName(role)), 0) << "the console is destroyed";
@@ -87,9 +100,9 @@ void ExpectBackAtLogin(ConsoleDriver& d, Role role) {
 
 TEST(HomeWindow, ALoginEndRepliedWhileTheConsoleIsBeingCreatedBringsBackTheLoginWindow) {
     for (const LoginEnd& end : kLoginEnds) {
-        SCOPED_TRACE(std::string(RoleName(end.role)) + " " + end.code);
+        SCOPED_TRACE(Described(end));
         ConsoleDriver d;
-        d.QueueReply(end.role, CountsPage(end.role), end.code);
+        QueueLoginEnd(d, end);
         EXPECT_EQ(d.LogIn(end.role), 0);
         ExpectBackAtLogin(d, end.role);
 
@@ -103,10 +116,10 @@ TEST(HomeWindow, ALoginEndRepliedWhileTheConsoleIsBeingCreatedBringsBackTheLogin
 
 TEST(HomeWindow, ALoginEndRepliedToTheHomeGroupOnTheHomePageEndsTheConsole) {
     for (const LoginEnd& end : kLoginEnds) {
-        SCOPED_TRACE(std::string(RoleName(end.role)) + " " + end.code);
+        SCOPED_TRACE(Described(end));
         ConsoleDriver d;
         const kit::Handle console = LogInConsole(d, end.role);
-        d.QueueReply(end.role, CountsPage(end.role), end.code);
+        QueueLoginEnd(d, end);
         d.Click(console, GroupBoxes(end.role).front());
         EXPECT_FALSE(d.IsOpen(console));
         ExpectBackAtLogin(d, end.role);

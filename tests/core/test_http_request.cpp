@@ -290,6 +290,12 @@ class HttpReplies : public ::testing::Test {
         };
         server_.Post("/session/echo", echoCookies);
         server_.Get("/session/echo", echoCookies);
+        // Replies with the status the query names and the request's body as its own.
+        server_.Post("/status", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = std::stoi(req.get_param_value("code"));
+            res.set_header("Set-Cookie", "seen=1");
+            res.set_content(req.body, "text/html");
+        });
         server_.Post("/bytes", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string("a\0\xD6\xD0", 4), "application/octet-stream");
         });
@@ -318,6 +324,45 @@ TEST_F(HttpReplies, AReplyWithAnErrorStatusIsAFailedRequest) {
         EXPECT_EQ(core::HttpRequest(args), "") << path << ": the error page is not the reply";
         EXPECT_EQ(args.returnedHeaders, "")
             << path << ": nothing tells it from a request that did not get through";
+    }
+}
+
+// The service sends its codes under any status: a body that is a bare reply code (white space
+// around it at most) is its reply, byte for byte as under 200; any other body under an error
+// status is an error page, and the request failed.
+TEST_F(HttpReplies, ABareReplyCodeIsTheReplyUnderAnErrorStatusAndNothingElseIs) {
+    const std::string errorPage =
+        "<!DOCTYPE html>\r\n<html><head><title>500 Internal Server Error</title></head>"
+        "<body><h1>-101</h1></body></html>\r\n";
+    const struct {
+        std::string body;
+        bool bareCode;
+    } bodies[] = {
+        {"-101", true},   {"-102\r\n", true}, {" -103 ", true}, {"<html>-101</html>", false},
+        {"", false},      {"-", false},       {"-1x", false},   {"--101", false},
+        {"a-101", false}, {errorPage, false},
+    };
+    for (int status : {200, 401, 404, 500, 503}) {
+        for (const auto& b : bodies) {
+            SCOPED_TRACE(std::to_string(status) + " \"" + b.body + "\"");
+            core::HttpArgs args;
+            args.url = Url("/status?code=" + std::to_string(status));
+            args.method = core::kHttpPost;
+            args.body = b.body;
+            args.cookies = "";  // the session's store stays out of it
+            const bool taken = status == 200 || b.bareCode;
+            EXPECT_EQ(core::HttpRequest(args), taken ? b.body : "");
+            if (taken) {
+                EXPECT_EQ(args.returnedHeaders.rfind("HTTP/1.1 " + std::to_string(status) + " ", 0), 0u)
+                    << args.returnedHeaders;
+                EXPECT_EQ(args.returnedCookies, "seen=1");
+                EXPECT_EQ(*args.cookies, "seen=1");
+            } else {
+                EXPECT_EQ(args.returnedHeaders, "");
+                EXPECT_EQ(args.returnedCookies, "");
+                EXPECT_EQ(*args.cookies, "");
+            }
+        }
     }
 }
 

@@ -31,6 +31,56 @@ std::string Bytes(const std::string& name) {
     return users::ReadImportFile(Fixture(name)).value_or("(missing fixture " + name + ")");
 }
 
+// A folder of the test's own under the system's temporary folder, removed with its files at the end.
+class ScratchFolder {
+  public:
+    ScratchFolder()
+        : path_(std::filesystem::temp_directory_path() /
+                ("veskar-import-" + std::to_string(std::random_device{}()))) {
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    // Writes the file `name` with exactly `content` and returns its path.
+    std::filesystem::path Write(const std::string& name, const std::string& content) const {
+        const std::filesystem::path file = path_ / name;
+        std::ofstream(file, std::ios::binary) << content;
+        return file;
+    }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// What the check says of a whole file: of its text up to its first zero byte.
+std::string WholeFileCheck(const std::string& content) {
+    return users::CheckImportText(content.substr(0, content.find('\0'))).message;
+}
+
+// A good user line of exactly `length` bytes without its line break (30 at least): the expiry
+// field takes up the rest.
+std::string UserLine(std::size_t length) {
+    return "abcdef<\\f>123456<\\f>" + std::string(length - 30, 'x') + "<\\f>a@b.cn";
+}
+// `count` good user lines of `length` bytes, each ending in CR LF.
+std::string UserLines(std::size_t count, std::size_t length = 40) {
+    std::string lines;
+    for (std::size_t i = 0; i < count; ++i) lines += UserLine(length) + "\r\n";
+    return lines;
+}
+
+// `text` written `times` times over.
+std::string RepeatedText(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
 class UserImportTest : public UsersTest {
   protected:
     kit::Handle OpenImport() {
@@ -49,7 +99,9 @@ class UserImportTest : public UsersTest {
 TEST_F(UserImportTest, AGoodFileIsCountedUploadedAsReadAndItsUsersShowInTheList) {
     const kit::Handle dialog = OpenImport();
     ASSERT_NE(dialog, 0);
-    EXPECT_EQ(d.Ctl(dialog, "组合框_导入用户_程序名称").selectedItem()->text, "演示网络验证");
+    const kit::ComboItem* software = d.Ctl(dialog, "组合框_导入用户_程序名称").selectedItem();
+    ASSERT_NE(software, nullptr);
+    EXPECT_EQ(software->text, "演示网络验证");
     EXPECT_EQ(
         d.Text(dialog, "编辑框_新增单码_备注"),
         "1、导入文件格式为txt文件;\r\n2、导入格式为：帐号<\\f>密码<\\f>到期时间<\\f>邮箱 一行一条;\r\n\r\n"
@@ -71,6 +123,7 @@ TEST_F(UserImportTest, AGoodFileIsCountedUploadedAsReadAndItsUsersShowInTheList)
     const auto sent = Last(users::kImportUsersPage);
     EXPECT_EQ(FieldNames(sent), (std::vector<std::string>{"token", "number", "data"}));
     EXPECT_EQ(sent.Value("number"), "1001");
+    ASSERT_NE(sent.Field("data"), nullptr);
     EXPECT_TRUE(sent.Field("data")->encoded);
     std::string expected;
     for (unsigned char byte : Bytes("good_users.txt")) {
@@ -166,6 +219,7 @@ TEST_F(UserImportTest, EveryUploadReplyShowsItsMessageAndTheDialogStaysOpen) {
     d.Click(dialog, kUpload);
     EXPECT_EQ(d.LastToast(), "导入用户成功.");
     const kit::Handle again = OpenImport();
+    ASSERT_NE(again, 0);
     Choose(again, "good_users.txt");
     d.Click(again, kUpload);
     EXPECT_EQ(d.LastToast(), "导入用户失败,导入数据不合法.");
@@ -176,11 +230,8 @@ TEST_F(UserImportTest, AFileIsReadOnlyUpToItsFirstZeroByte) {
     std::ifstream fixture(Fixture("good_users.txt"), std::ios::binary);
     const std::string good((std::istreambuf_iterator<char>(fixture)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(good.empty());
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("veskar-import-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / "zero_byte.txt";
-    std::ofstream(file, std::ios::binary) << good << std::string(1, '\0') << "not a user line\r\n";
+    const ScratchFolder folder;
+    const std::filesystem::path file = folder.Write("zero_byte.txt", good + '\0' + "not a user line\r\n");
 
     const kit::Handle dialog = OpenImport();
     ASSERT_NE(dialog, 0);
@@ -188,7 +239,27 @@ TEST_F(UserImportTest, AFileIsReadOnlyUpToItsFirstZeroByte) {
     d.Click(dialog, kUpload);
     EXPECT_EQ(Last(users::kImportUsersPage).Value("data"), core::FromGbk(good));
     EXPECT_EQ(d.LastToast(), "导入用户成功.");
-    std::filesystem::remove_all(folder);
+}
+
+// A large file with line feeds only is one line to the check: it is read only up to the bound, and
+// the dialog says of it what the check says of the whole file.
+TEST_F(UserImportTest, ALargeFileWithLineFeedsOnlyIsCheckedWithoutBeingReadWhole) {
+    std::string whole;
+    for (int i = 0; i < 100000; ++i) whole += "account<\\f>password<\\f>2027-01-01<\\f>a@b.com\n";
+    const ScratchFolder folder;
+    const std::filesystem::path file = folder.Write("line_feeds.txt", whole);
+    const std::optional<std::string> read = users::ReadImportFile(file);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_LE(read->size(), users::kMostImportBytesRead);
+
+    const kit::Handle dialog = OpenImport();
+    ASSERT_NE(dialog, 0);
+    EXPECT_EQ(Choose(dialog, file.string()), WholeFileCheck(whole));
+    EXPECT_EQ(d.Text(dialog, kResult), "上传文件格式不符合规则,错误行数:1");
+    d.ClearRequests();
+    d.Click(dialog, kUpload);
+    EXPECT_TRUE(d.Requests().empty());
+    EXPECT_EQ(d.LastToast(), "导入用户失败,导入数据不合法.");
 }
 
 // A file that cannot be read gives nothing (not an empty text that might pass for a file); a
@@ -204,9 +275,7 @@ TEST(UserImportFile, AFileThatCannotBeReadGivesNothing) {
 // A large file chosen by mistake is read only as far as the check can look: its first 201 lines
 // (the 201st is refused whatever it holds), or up to its first zero byte.
 TEST(UserImportFile, OnlyTheLinesTheCheckExaminesAreRead) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("veskar-import-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
+    const ScratchFolder folder;
     const std::string line = "abcdef<\\f>123456<\\f>2030-01-01<\\f>a@b.cn\r\n";
     std::string lines201;
     for (int i = 0; i < 201; ++i) lines201 += line;
@@ -227,17 +296,85 @@ TEST(UserImportFile, OnlyTheLinesTheCheckExaminesAreRead) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::ofstream(dir / c.name, std::ios::binary) << c.content;
-        const std::optional<std::string> read = users::ReadImportFile(dir / c.name);
+        const std::optional<std::string> read = users::ReadImportFile(folder.Write(c.name, c.content));
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(read->size(), c.read.size());
         EXPECT_TRUE(*read == c.read);
         EXPECT_EQ(users::CheckImportText(*read).message, c.message);
-        EXPECT_EQ(users::CheckImportText(*read).message,
-                  users::CheckImportText(c.content.substr(0, c.content.find('\0'))).message)
+        EXPECT_EQ(users::CheckImportText(*read).message, WholeFileCheck(c.content))
             << "the check says of what was read what it says of the whole file";
     }
-    std::filesystem::remove_all(dir);
+}
+
+// A file the check reads past the bound is read only up to it (then up to a zero byte and through
+// the 201st line break, as any file): among the lines read is one longer than the longest, so the
+// check says of the bytes read what it says of the whole file.
+TEST(UserImportFile, AFilePastTheBoundIsReadUpToItAndCheckedAsTheWholeFile) {
+    constexpr std::size_t kBound = users::kMostImportBytesRead;
+    std::string lineFeedsOnly;
+    for (int i = 0; i < 100000; ++i) lineFeedsOnly += "account<\\f>password<\\f>2027-01-01<\\f>a@b.com\n";
+    const std::string ten = UserLines(10);
+    const struct {
+        std::string name, content;
+        std::size_t readLength;
+        std::string message;
+    } cases[] = {
+        {"line_feeds_only.txt", lineFeedsOnly, kBound, "上传文件格式不符合规则,错误行数:1"},
+        {"a_byte_past.txt", std::string(kBound + 1, 'x'), kBound, "上传文件格式不符合规则,错误行数:1"},
+        {"long_line_after_150.txt", UserLines(150) + UserLine(300000) + "\r\n" + UserLines(10), kBound,
+         "上传文件格式不符合规则,错误行数:151"},
+        // The bound falls between the CR and the LF that end line 11.
+        {"return_at_the_bound.txt", ten + std::string(kBound - 1 - ten.size(), 'y') + "\r\n" + ten, kBound,
+         "上传文件格式不符合规则,错误行数:11"},
+        {"201_longest_then_more.txt", UserLines(201, users::kLongestImportLine) + ten, kBound,
+         "上传用户数量一次不能大于200个."},
+        // A zero byte still ends the text.
+        {"zero_byte_then_line_feeds.txt", UserLines(3) + '\0' + lineFeedsOnly, UserLines(3).size(),
+         "检测到上传用户总数为:3"},
+    };
+    const ScratchFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<std::string> read = users::ReadImportFile(folder.Write(c.name, c.content));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->size(), c.readLength);
+        EXPECT_TRUE(*read == c.content.substr(0, c.readLength));
+        EXPECT_EQ(users::CheckImportText(*read).message, c.message);
+        EXPECT_EQ(users::CheckImportText(*read).message, WholeFileCheck(c.content));
+    }
+}
+
+// A file within the bound is read whole; a line has at most kLongestImportLine bytes, and a longer
+// one is a line of the wrong format, named after any earlier line that fails.
+TEST(UserImportFile, AFileWithinTheBoundIsReadWholeAndALineHasALongest) {
+    const std::size_t longest = users::kLongestImportLine;
+    const std::string badAccount = "abc<\\f>123456<\\f>2030-01-01<\\f>a@b.cn\r\n";
+    const struct {
+        std::string name, content, message;
+    } cases[] = {
+        {"200.txt", UserLines(200), "检测到上传用户总数为:200"},
+        {"201.txt", UserLines(201), "上传用户数量一次不能大于200个."},
+        {"200_longest.txt", UserLines(200, longest), "检测到上传用户总数为:200"},
+        {"201_longest.txt", UserLines(201, longest), "上传用户数量一次不能大于200个."},  // the bound itself
+        {"longest_line.txt", UserLines(1) + UserLines(1, longest) + UserLines(1), "检测到上传用户总数为:3"},
+        {"longest_last_line.txt", UserLines(2) + UserLine(longest), "检测到上传用户总数为:3"},
+        {"too_long_line.txt", UserLines(1) + UserLines(1, longest + 1) + UserLines(1),
+         "上传文件格式不符合规则,错误行数:2"},
+        {"too_long_last_line.txt", UserLines(199) + UserLine(longest + 1),
+         "上传文件格式不符合规则,错误行数:200"},
+        {"too_long_after_a_bad_line.txt", UserLines(1) + badAccount + UserLines(1, longest + 1),
+         "上传用户名不符合规则,错误行数:2"},
+    };
+    const ScratchFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LE(c.content.size(), users::kMostImportBytesRead);
+        const std::optional<std::string> read = users::ReadImportFile(folder.Write(c.name, c.content));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->size(), c.content.size());
+        EXPECT_TRUE(*read == c.content);
+        EXPECT_EQ(users::CheckImportText(*read).message, c.message);
+    }
 }
 
 // The line rules, on the checked text itself (the file's GBK bytes).
@@ -277,6 +414,16 @@ TEST(UserImportCheck, EachRuleOfALineAtItsEdges) {
         {line("abcdef", "123456", "", "a@b.cn"), "上传用户到期时间不符合规则,错误行数:1"},
         {line("abcdef", "123456", "x", "a@b.cn") + "\n" + line("abcdefg", "123456", "x", "a@b.cn"),
          "上传文件格式不符合规则,错误行数:1"},  // a lone line feed separates nothing
+        // The longest line, 1024 bytes: its length is that of its GBK bytes, and a longer line fails
+        // before its fields are looked at.
+        {line("abcdef", "123456", std::string(994, 'x'), "a@b.cn"), ok},
+        {line("abcdef", "123456", std::string(995, 'x'), "a@b.cn"), "上传文件格式不符合规则,错误行数:1"},
+        {line("abcdef", "123456", "x", std::string(994, 'a') + "@b.cn"), ok},
+        {line("abcdef", "123456", "x", std::string(995, 'a') + "@b.cn"), "上传文件格式不符合规则,错误行数:1"},
+        {line("abcdef", "123456", RepeatedText("年", 497), "a@b.cn"), ok},
+        {line("abcdef", "123456", RepeatedText("年", 497) + "x", "a@b.cn"),
+         "上传文件格式不符合规则,错误行数:1"},
+        {line("abcde", "123456", std::string(996, 'x'), "a@b.cn"), "上传文件格式不符合规则,错误行数:1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
