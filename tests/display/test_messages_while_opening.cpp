@@ -1,9 +1,10 @@
 // A window whose created handler tells the operator something (a dialog that says why it closes as
-// it opens) is on the screen, drawn, with its message, while the message holds: looked at in the X
-// server's own picture of the screen.
+// it opens, after a click of the real mouse on its cell) is on the screen, drawn, with its message,
+// while the message holds: looked at in the X server's own picture of the screen.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTableWidget>
 #include <string>
 
 #include <vector>
@@ -12,6 +13,8 @@
 #include "cards/single_code_pages.h"
 #include "console/form_names.h"
 #include "kit/qt/colours.h"
+#include "kit/qt/control_peer.h"
+#include "real_pointer.h"
 #include "display_console.h"
 #include "screen_look.h"
 #include "software/software_forms.h"
@@ -116,9 +119,21 @@ class MessagesWhileOpeningTest : public DisplayConsoleTest {
             s.panelText = d().Text(dialog, kToastText);
             s.screen = GrabScreen(place.united(WindowWidget(page)->geometry()));
         };
-        d().ClickCell(page, p.list, 1, c.column);
+        ClickCell(page, p.list, 1, c.column);
         clock_.afterPause = nullptr;
         return s;
+    }
+    // A click of the real mouse on a cell of a list (row and column from 1).
+    void ClickCell(kit::Handle page, const std::string& list, int row, int column) {
+        kit::qt::ControlPeer* peer = presentation().Peer(page, list);
+        auto* table = peer ? qobject_cast<QTableWidget*>(peer->widget()) : nullptr;
+        ASSERT_NE(table, nullptr) << list;
+        const QRect cell = table->visualRect(table->model()->index(row - 1, column - 1));
+        ASSERT_TRUE(MovePointerTo(table->viewport()->mapToGlobal(cell.center()))) << "xdotool did not run";
+        Settle(50);
+        ASSERT_TRUE(PressButton());
+        ASSERT_TRUE(ReleaseButton());
+        Settle(300);
     }
 };
 
