@@ -6,26 +6,21 @@
 
 #include <QApplication>
 #include <string>
+#include <vector>
 
-#include "console/console_main_window_title_bar.h"
-#include "console/console_main_window_variant.h"
-#include "console/form_names.h"
 #include "display_console.h"
 #include "kit/qt/control_peer.h"
 #include "real_pointer.h"
+#include "support/drop_downs.h"
 
 namespace display_tests {
 namespace {
 
+using testing_support::DropDown;
+
 using core::Role;
 
 enum class Gesture { Quick, Held };
-
-struct DropDown {
-    const char* what;
-    const char* control;  // on the console's title bar
-    std::string form;     // of the window it opens
-};
 
 class DropDownTest : public DisplayConsoleTest {
   protected:
@@ -66,11 +61,7 @@ class DropDownTest : public DisplayConsoleTest {
         EXPECT_EQ(d().WindowOfForm(dropDown.form), 0) << "a click elsewhere leaves it open";
     }
 
-    const DropDown kDropDowns[3] = {
-        {"announcements", console::kAnnouncementPicture, console::AnnouncementPopupFormName(Role::Developer)},
-        {"account", console::kNicknameLabel, console::AccountPopupFormName(Role::Developer)},
-        {"menu", console::kMoreLabel, console::kTrayMenuWindow},
-    };
+    const std::vector<DropDown> kDropDowns = testing_support::DeveloperDropDowns();
 };
 
 TEST_F(DropDownTest, TheFirstClickAfterALoginLeavesTheDropDownOpen) {

@@ -10,30 +10,25 @@
 #include <QWindow>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "console/console_main_window_title_bar.h"
-#include "console/console_main_window_variant.h"
-#include "console/form_names.h"
 #include "kit/qt/control_peer.h"
 #include "kit/qt/presentation.h"
 #include "qt_events.h"
 #include "qt_fixture.h"
 #include "support/console_driver.h"
+#include "support/drop_downs.h"
 
 namespace qt_tests {
 namespace {
+
+using testing_support::DropDown;
 
 using testing_support::ConsoleDriver;
 
 enum class Gesture {
     Held,   // the pointer stays down until the window system's reports are in (a press of 120 ms)
     Quick,  // the button comes up before the window system reports anything
-};
-
-struct DropDown {
-    const char* what;
-    const char* control;  // on the console's title bar
-    std::string form;     // of the window it opens
 };
 
 // Counts the activations the window system reports while it lives; past kMost it swallows them,
@@ -118,12 +113,7 @@ class PopupActivationTest : public ::testing::Test {
         return ::testing::AssertionSuccess();
     }
 
-    const DropDown kDropDowns[3] = {
-        {"announcements", console::kAnnouncementPicture,
-         console::AnnouncementPopupFormName(core::Role::Developer)},
-        {"account", console::kNicknameLabel, console::AccountPopupFormName(core::Role::Developer)},
-        {"menu", console::kMoreLabel, console::kTrayMenuWindow},
-    };
+    const std::vector<DropDown> kDropDowns = testing_support::DeveloperDropDowns();
 
     // Opens the drop-down with its first gesture, checks that it stays open, then clicks the
     // console's logo text and checks that the drop-down is gone.
