@@ -152,6 +152,8 @@ TEST_F(MessagesWhileOpeningTest, ADialogThatClosesAsItOpensIsSeenWithItsMessage)
 
             const Sighting seen = Watch(p, c, page);
             const std::string grab = SaveGrab(seen.screen, "opening-" + c.dialog + "-" + std::to_string(c.column));
+            RecordProperty(c.dialog + " drawn", std::to_string(seen.dialogDrawn));
+            RecordProperty(c.dialog + " panel", std::to_string(seen.panelShown));
             ASSERT_TRUE(seen.looked) << "no message held while the dialog was open";
             EXPECT_GT(seen.dialogDrawn, 0.98) << "the screen does not show the dialog: " << grab;
             EXPECT_GT(seen.panelShown, 0.5) << "the screen does not show the message panel: " << grab;
