@@ -31,6 +31,15 @@ void DisplayConsoleTest::Settle(int ms) {
     clock_.WaitPumping(driver_->desktop(), ms);
 }
 
+bool DisplayConsoleTest::SettleUntil(const std::function<bool()>& done, int limitMs) {
+    const std::int64_t end = clock_.NowMs() + limitMs;
+    while (!done()) {
+        if (clock_.NowMs() >= end) return false;
+        Settle(20);
+    }
+    return true;
+}
+
 QRect DisplayConsoleTest::ScreenRectOf(kit::Handle window, const std::string& control) {
     const kit::Rect w = d().Win(window).rect();
     const kit::Rect c = d().Ctl(window, control).rect();

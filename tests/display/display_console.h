@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,9 @@ class DisplayConsoleTest : public ::testing::Test {
     kit::Handle OpenPage(const std::string& group, const std::string& page);
     // What the event loop does between two gestures, for `ms` of real time.
     void Settle(int ms = 200);
+    // The event loop runs until `done` holds (true) or `limitMs` have passed (false): what the window
+    // system does takes its time, the more so on a loaded machine.
+    bool SettleUntil(const std::function<bool()>& done, int limitMs = 5000);
     QWidget* WindowWidget(kit::Handle window) const { return presentation_->WindowWidget(window); }
     // The screen rectangle of a control of a window (the model's place under the window's).
     QRect ScreenRectOf(kit::Handle window, const std::string& control);

@@ -39,7 +39,7 @@ class DropDownTest : public DisplayConsoleTest {
         ASSERT_TRUE(PressButton());
         if (gesture == Gesture::Held) Settle(150);
         ASSERT_TRUE(ReleaseButton());
-        Settle(400);
+        Settle(100);
     }
     // The drop-down stands open: in the model, on the screen, and active in both.
     ::testing::AssertionResult StandsOpen(const std::string& form) {
@@ -54,11 +54,13 @@ class DropDownTest : public DisplayConsoleTest {
     }
     void OpenStaysOpenAndClosesOnAClickElsewhere(const DropDown& dropDown, Gesture gesture) {
         ClickOn(dropDown.control, gesture);
+        SettleUntil([&] { return StandsOpen(dropDown.form); });
         ASSERT_TRUE(StandsOpen(dropDown.form));
         Settle(300);
         EXPECT_TRUE(StandsOpen(dropDown.form));
         ClickOn("标签EX2");
-        EXPECT_EQ(d().WindowOfForm(dropDown.form), 0) << "a click elsewhere leaves it open";
+        EXPECT_TRUE(SettleUntil([&] { return d().WindowOfForm(dropDown.form) == 0; }))
+            << "a click elsewhere leaves it open";
     }
 
     const std::vector<DropDown> kDropDowns = testing_support::DeveloperDropDowns();
@@ -97,7 +99,8 @@ TEST_F(DropDownTest, SwitchesTheWindowSystemMakesWithoutAPressAreFollowed) {
             QWidget* widget = WindowWidget(window);
             ASSERT_NE(widget, nullptr);
             ASSERT_TRUE(FocusWindow(widget->winId()));
-            Settle(300);
+            SettleUntil([&] { return QApplication::activeWindow() == widget; });
+            Settle(200);
             EXPECT_EQ(d().desktop().active(), window);
             EXPECT_EQ(QApplication::activeWindow(), widget);
         }

@@ -133,7 +133,7 @@ class MessagesWhileOpeningTest : public DisplayConsoleTest {
         Settle(50);
         ASSERT_TRUE(PressButton());
         ASSERT_TRUE(ReleaseButton());
-        Settle(300);
+        SettleUntil([this] { return !d().Toasts().empty(); });
     }
 };
 
