@@ -56,6 +56,7 @@ struct Sighting {
     double dialogDrawn = 0;  // share of the dialog's screen pixels that are its own drawing
     double panelShown = 0;   // share of the toast panel's screen pixels in the panel's colour
     std::string panelText;   // the message the panel held then
+    bool clickedSave = false;  // the real mouse clicked the dialog's "编辑" then
     QImage screen;           // the opener with the dialog over it
 };
 
@@ -118,10 +119,26 @@ class MessagesWhileOpeningTest : public DisplayConsoleTest {
             s.panelShown = ShareOf(screen, panel, kit::qt::ToQColor(ui::palette::kToast));
             s.panelText = d().Text(dialog, kToastText);
             s.screen = GrabScreen(place.united(WindowWidget(page)->geometry()));
+            // The operator clicks the dialog's "编辑" while the message shows.
+            if (QWidget* save = SaveButtonOf(dialog)) {
+                s.clickedSave = MovePointerTo(save->mapToGlobal(save->rect().center())) && PressButton() &&
+                                ReleaseButton();
+            }
         };
         ClickCell(page, p.list, 1, c.column);
         clock_.afterPause = nullptr;
         return s;
+    }
+    // The widget of the dialog's button "编辑", which saves the record.
+    QWidget* SaveButtonOf(kit::Handle dialog) {
+        for (const kit::Control& control : d().Win(dialog).controls()) {
+            const bool button = control.kind() == kit::ControlKind::Button ||
+                                control.kind() == kit::ControlKind::SuperButton;
+            kit::qt::ControlPeer* peer = button && control.text() == "编辑" ? presentation().Peer(dialog, control.name())
+                                                                          : nullptr;
+            if (peer && peer->widget()) return peer->widget();
+        }
+        return nullptr;
     }
     // A click of the real mouse on a cell of a list (row and column from 1).
     void ClickCell(kit::Handle page, const std::string& list, int row, int column) {
@@ -149,6 +166,7 @@ TEST_F(MessagesWhileOpeningTest, ADialogThatClosesAsItOpensIsSeenWithItsMessage)
             SCOPED_TRACE(c.dialog + " on " + c.reply);
             d().QueueReply(p.role, c.loadPage, c.reply);
             d().ClearToasts();
+            d().ClearRequests();
 
             const Sighting seen = Watch(p, c, page);
             const std::string grab = SaveGrab(seen.screen, "opening-" + c.dialog + "-" + std::to_string(c.column));
@@ -165,6 +183,9 @@ TEST_F(MessagesWhileOpeningTest, ADialogThatClosesAsItOpensIsSeenWithItsMessage)
             Settle();
             EXPECT_EQ(d().WindowOfForm(c.dialog), 0) << "the dialog closes after its message";
             EXPECT_EQ(d().desktop().active(), page);
+            EXPECT_TRUE(seen.clickedSave) << "no click on the dialog's 编辑 was made";
+            EXPECT_EQ(d().PagesRequested(), std::vector<std::string>{c.loadPage})
+                << "a click on 编辑 while the message shows sends nothing";
         }
     }
 }
