@@ -22,9 +22,8 @@
 namespace qt_tests {
 namespace {
 
-using testing_support::DropDown;
-
 using testing_support::ConsoleDriver;
+using testing_support::DropDown;
 
 enum class Gesture {
     Held,   // the pointer stays down until the window system's reports are in (a press of 120 ms)

@@ -18,7 +18,7 @@ class DesktopDriver {
     virtual ~DesktopDriver();
 
     kit::Desktop& desktop() { return *desktop_; }
-    kit::VirtualClock& clock() { return clock_; }
+    kit::VirtualClock& clock() { return clock_; }  // the desktop's only when no other clock was given
     kit::HeadlessSystem& system() { return system_; }
     kit::FormRegistry& forms() { return desktop_->forms(); }
 
